@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/Event.h"
+
+namespace Engine {
+
+namespace detail {
+// Shared between an object and every handle to it; tells handles whether it still lives.
+struct ObjectLife {
+    bool alive = true;
+};
+class Runtime;
+}  // namespace detail
+
+// Base of every engine object: scene objects, components and assets.
+// The engine owns each one; code refers to them through Ref<T>.
+class Object {
+public:
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    virtual ~Object();
+
+    // Unique for the whole process, increasing in creation order.
+    int32_t GetInstanceID() const noexcept { return _instanceId; }
+
+    virtual const std::string& Name() const { return _name; }
+    virtual void SetName(std::string name) { _name = std::move(name); }
+
+    // The registered full type name ("Namespace.Type"), or the C++ type's name when unregistered.
+    virtual std::string_view GetTypeName() const;
+
+    // Raised once, when the object is really destroyed (after its components' OnDestroy).
+    Event<>& Destroyed();
+
+    // Destroy has been called and the object goes at the end of the frame.
+    bool IsDestroyRequested() const noexcept { return _destroyRequested; }
+
+    const std::shared_ptr<detail::ObjectLife>& Life() const noexcept { return _life; }
+
+protected:
+    Object();
+
+private:
+    friend class detail::Runtime;
+    int32_t _instanceId;
+    bool _destroyRequested = false;
+    std::string _name;
+    std::shared_ptr<detail::ObjectLife> _life;
+    std::unique_ptr<Event<>> _destroyed;
+
+    void RaiseDestroyed();
+};
+
+}  // namespace Engine

@@ -1,0 +1,502 @@
+#include "Engine/Core/Runtime.h"
+
+#include <algorithm>
+
+#include "Engine/Core/Exception.h"
+#include "Engine/Core/GameObject.h"
+
+namespace Engine::detail {
+
+namespace {
+Runtime* g_current = nullptr;
+uint64_t g_generation = 0;
+
+}  // namespace
+
+Runtime::Runtime() {
+    if (g_current) throw InvalidOperationException("An engine is already running in this process.");
+    g_current = this;
+    ++g_generation;
+    auto& scene = CreateScene("Untitled", "");
+    scene.loaded = true;
+    activeSceneHandle = scene.handle;
+}
+
+Runtime::~Runtime() {
+    Shutdown();
+    if (g_current == this) g_current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!g_current) throw InvalidOperationException("No engine is running: create an Engine::Host first.");
+    return *g_current;
+}
+
+Runtime* Runtime::TryCurrent() noexcept { return g_current; }
+uint64_t Runtime::Generation() noexcept { return g_generation; }
+
+// ---------------------------------------------------------------- frame
+
+void Runtime::RunFrame(float unscaledDelta, double realtimeSinceStartup) {
+    ++frameCount;
+    unscaledDeltaTime = unscaledDelta;
+    deltaTime = unscaledDelta * timeScale;
+    unscaledTime += unscaledDelta;
+    time += deltaTime;
+    realtime = realtimeSinceStartup;
+
+    RunSystems(SystemPhase::EarlyUpdate);
+    RunPoint(FramePoint::EarlyUpdate);
+    RunPoint(FramePoint::PreUpdate);
+    RunPoint(FramePoint::Update);
+
+    RunComponentPhase(0);
+    RunComponentPhase(1);
+    {
+        std::size_t count = _ticks.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            auto tick = _ticks[i];
+            if (tick->alive) Guard(tick->fn);
+        }
+        std::erase_if(_ticks, [](const std::shared_ptr<Tick>& t) { return !t->alive; });
+    }
+    RunSystems(SystemPhase::AfterUpdate);
+
+    RunPoint(FramePoint::PreLateUpdate);
+    RunComponentPhase(2);
+    RunPoint(FramePoint::PostLateUpdate);
+    RunSystems(SystemPhase::Render);
+    RunPoint(FramePoint::LastPostLateUpdate);
+    RunPoint(FramePoint::EndOfFrame);
+    ProcessDestroyQueue();
+}
+
+void Runtime::RunPoint(FramePoint point) {
+    auto& list = _waiters[static_cast<int>(point)];
+    if (list.empty()) return;
+    auto current = std::move(list);
+    list.clear();
+    std::vector<std::function<bool()>> kept;
+    for (auto& waiter : current) {
+        bool done = true;
+        try {
+            done = waiter();
+        } catch (...) {
+            Debug::LogCurrentException();
+        }
+        if (!done) kept.push_back(std::move(waiter));
+    }
+    current.clear();
+    if (!list.empty()) {
+        kept.insert(kept.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+    }
+    list = std::move(kept);
+}
+
+void Runtime::RunSystems(SystemPhase phase) {
+    auto& systems = _systems[static_cast<int>(phase)];
+    std::size_t count = systems.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        auto system = systems[i];
+        if (system->alive) Guard(system->fn);
+    }
+    std::erase_if(systems, [](const std::shared_ptr<Tick>& t) { return !t->alive; });
+}
+
+void Runtime::AddWaiter(FramePoint point, std::function<bool()> waiter) {
+    _waiters[static_cast<int>(point)].push_back(std::move(waiter));
+}
+
+std::size_t Runtime::WaiterCount(FramePoint point) const { return _waiters[static_cast<int>(point)].size(); }
+
+Disposable Runtime::AddUpdateTick(std::function<void()> tick) {
+    auto entry = std::make_shared<Tick>(Tick{std::move(tick), true});
+    _ticks.push_back(entry);
+    std::weak_ptr<Tick> weak = entry;
+    return Disposable::Create([weak] {
+        if (auto e = weak.lock()) e->alive = false;
+    });
+}
+
+Disposable Runtime::AddSystem(SystemPhase phase, std::function<void()> system) {
+    auto entry = std::make_shared<Tick>(Tick{std::move(system), true});
+    _systems[static_cast<int>(phase)].push_back(entry);
+    std::weak_ptr<Tick> weak = entry;
+    return Disposable::Create([weak] {
+        if (auto e = weak.lock()) e->alive = false;
+    });
+}
+
+// ---------------------------------------------------------------- components
+
+void Runtime::RegisterComponent(Component* component) {
+    if (dynamic_cast<Transform*>(component)) return;
+    component->_executionOrder = component->ExecutionOrder();
+    if (_iterating > 0) {
+        _pendingComponents.push_back(component);
+        return;
+    }
+    auto it = std::upper_bound(_updateList.begin(), _updateList.end(), component,
+                               [](const Component* a, const Component* b) {
+                                   if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
+                                   return a->GetInstanceID() < b->GetInstanceID();
+                               });
+    _updateList.insert(it, component);
+}
+
+void Runtime::UnregisterComponent(Component* component) {
+    std::erase(_pendingComponents, component);
+    auto it = std::find(_updateList.begin(), _updateList.end(), component);
+    if (it == _updateList.end()) return;
+    if (_iterating > 0) {
+        *it = nullptr;
+        _updateListDirty = true;
+    } else {
+        _updateList.erase(it);
+    }
+}
+
+void Runtime::MergePendingComponents() {
+    if (_iterating > 0) return;
+    if (_updateListDirty) {
+        std::erase(_updateList, nullptr);
+        _updateListDirty = false;
+    }
+    if (_pendingComponents.empty()) return;
+    auto pending = std::move(_pendingComponents);
+    _pendingComponents.clear();
+    std::sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
+        if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
+        return a->GetInstanceID() < b->GetInstanceID();
+    });
+    std::vector<Component*> merged;
+    merged.reserve(_updateList.size() + pending.size());
+    std::merge(_updateList.begin(), _updateList.end(), pending.begin(), pending.end(), std::back_inserter(merged),
+               [](const Component* a, const Component* b) {
+                   if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
+                   return a->GetInstanceID() < b->GetInstanceID();
+               });
+    _updateList = std::move(merged);
+}
+
+void Runtime::RunComponentPhase(int phase) {
+    ++_iterating;
+    std::size_t count = _updateList.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = _updateList[i];
+        if (!c || !c->_enabledState) continue;
+        switch (phase) {
+            case 0:
+                if (!c->_started) {
+                    c->_started = true;
+                    Guard([c] { c->Start(); });
+                }
+                break;
+            case 1:
+                if (c->_started) Guard([c] { c->Update(); });
+                break;
+            default:
+                if (c->_started) Guard([c] { c->LateUpdate(); });
+                break;
+        }
+    }
+    --_iterating;
+    MergePendingComponents();
+}
+
+void Runtime::ActivateComponent(Component* component) {
+    if (!component->_awoken) {
+        component->_awoken = true;
+        Guard([component] { component->Awake(); });
+    }
+    RefreshEnabledState(component);
+}
+
+void Runtime::RefreshEnabledState(Component* component) {
+    if (dynamic_cast<Transform*>(component)) return;
+    GameObject* owner = component->_gameObject;
+    bool should = component->_awoken && component->_enabled && owner && owner->_activeInHierarchy &&
+                  owner->Life()->alive && !_shuttingDownCallbacksDone;
+    if (should == component->_enabledState) return;
+    component->_enabledState = should;
+    if (should) Guard([component] { component->OnEnable(); });
+    else Guard([component] { component->OnDisable(); });
+}
+
+void Runtime::RefreshHierarchy(GameObject& object) {
+    Transform* parent = object._transform->_parent;
+    bool active = object._activeSelf && (!parent || parent->Owner()._activeInHierarchy);
+    bool changed = active != object._activeInHierarchy;
+    object._activeInHierarchy = active;
+    if (changed) {
+        for (std::size_t i = 0; i < object._components.size(); ++i) {
+            Component* c = object._components[i].get();
+            if (active) ActivateComponent(c);
+            else RefreshEnabledState(c);
+        }
+    }
+    // Children follow even when this object did not change, in case they were moved under it.
+    auto children = object._transform->_children;
+    for (auto* child : children) RefreshHierarchy(child->Owner());
+}
+
+// ---------------------------------------------------------------- objects
+
+GameObject* Runtime::CreateGameObject(std::string name, int32_t sceneHandle) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    int32_t handle = sceneHandle >= 0 ? sceneHandle : activeSceneHandle;
+    if (!FindScene(handle)) handle = activeSceneHandle;
+    raw->_sceneHandle = handle;
+    _gameObjects.emplace(raw->GetInstanceID(), std::move(object));
+    AddRoot(raw);
+    return raw;
+}
+
+Object* Runtime::AdoptAsset(std::unique_ptr<Object> asset) {
+    Object* raw = asset.get();
+    _assets.emplace(raw->GetInstanceID(), std::move(asset));
+    return raw;
+}
+
+void Runtime::ReleaseAsset(Object* asset) {
+    auto it = _assets.find(asset->GetInstanceID());
+    if (it == _assets.end()) return;
+    auto owned = std::move(it->second);
+    _assets.erase(it);
+    owned->RaiseDestroyed();
+}
+
+void Runtime::RequestDestroy(Object* object) {
+    if (object->_destroyRequested) return;
+    object->_destroyRequested = true;
+    _destroyQueue.push_back(object);
+}
+
+void Runtime::DestroyNow(Object* object) {
+    if (auto* go = dynamic_cast<GameObject*>(object)) {
+        if (_gameObjects.count(go->GetInstanceID())) DestroyGameObjectTree(go);
+    } else if (auto* component = dynamic_cast<Component*>(object)) {
+        DestroyComponentNow(component);
+    } else {
+        ReleaseAsset(object);
+    }
+}
+
+void Runtime::ProcessDestroyQueue() {
+    while (!_destroyQueue.empty()) {
+        std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> batch;
+        for (auto* o : _destroyQueue) batch.emplace_back(o, o->Life());
+        _destroyQueue.clear();
+        for (auto& [object, life] : batch) {
+            if (life->alive) DestroyNow(object);
+        }
+    }
+}
+
+void Runtime::CollectPostOrder(GameObject* object, std::vector<GameObject*>& out) {
+    for (auto* child : object->_transform->_children) CollectPostOrder(&child->Owner(), out);
+    out.push_back(object);
+}
+
+void Runtime::DestroyGameObjectTree(GameObject* root) {
+    std::vector<GameObject*> order;
+    CollectPostOrder(root, order);
+    std::vector<std::shared_ptr<ObjectLife>> lives;
+    for (auto* o : order) lives.push_back(o->Life());
+
+    // Callbacks first, children before parents; each component OnDisable then OnDestroy.
+    for (auto* o : order) {
+        o->_destroyRequested = true;
+        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+            Component* c = o->_components[i].get();
+            c->_destroyRequested = true;
+            if (c->_enabledState) {
+                c->_enabledState = false;
+                Guard([c] { c->OnDisable(); });
+            }
+            if (c->_awoken && !dynamic_cast<Transform*>(c)) Guard([c] { c->OnDestroy(); });
+        }
+    }
+    if (root->Life()->alive && root->_transform) root->_transform->DetachFromParent();
+
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        GameObject* o = order[i];
+        if (!lives[i]->alive) continue;
+        for (auto& c : o->_components) UnregisterComponent(c.get());
+        for (auto& c : o->_components) Guard([&c] { c->RaiseDestroyed(); });
+        Guard([o] { o->RaiseDestroyed(); });
+    }
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        FreeGameObject(order[i]);
+    }
+}
+
+void Runtime::FreeGameObject(GameObject* object) {
+    auto it = _gameObjects.find(object->GetInstanceID());
+    if (it == _gameObjects.end()) return;
+    auto owned = std::move(it->second);
+    _gameObjects.erase(it);
+    // Children were freed first; what is left are detached pointers.
+    owned->_transform->_children.clear();
+    owned.reset();
+}
+
+void Runtime::DestroyComponentNow(Component* component) {
+    GameObject* owner = component->_gameObject;
+    if (!owner) return;
+    if (component == owner->_transform) {
+        DestroyGameObjectTree(owner);
+        return;
+    }
+    auto life = component->Life();
+    component->_destroyRequested = true;
+    if (component->_enabledState) {
+        component->_enabledState = false;
+        Guard([component] { component->OnDisable(); });
+    }
+    if (component->_awoken) Guard([component] { component->OnDestroy(); });
+    if (!life->alive) return;
+    UnregisterComponent(component);
+    Guard([component] { component->RaiseDestroyed(); });
+    auto it = std::find_if(owner->_components.begin(), owner->_components.end(),
+                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+    if (it != owner->_components.end()) {
+        auto owned = std::move(*it);
+        owner->_components.erase(it);
+    }
+}
+
+std::vector<GameObject*> Runtime::ObjectsInSceneOrder(bool includeInactive) const {
+    std::vector<GameObject*> out;
+    auto addScene = [&](const SceneRecord& scene) {
+        for (auto& [id, object] : _gameObjects) {
+            if (object->_sceneHandle != scene.handle) continue;
+            if (!includeInactive && !object->_activeInHierarchy) continue;
+            out.push_back(object.get());
+        }
+    };
+    for (auto& scene : _scenes) {
+        if (scene.loaded && !scene.survivesLoads) addScene(scene);
+    }
+    for (auto& scene : _scenes) {
+        if (scene.survivesLoads) addScene(scene);
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- scenes
+
+SceneRecord& Runtime::CreateScene(std::string name, std::string path) {
+    SceneRecord record;
+    record.handle = _nextSceneHandle++;
+    record.name = std::move(name);
+    record.path = std::move(path);
+    _scenes.push_back(std::move(record));
+    return _scenes.back();
+}
+
+SceneRecord* Runtime::FindScene(int32_t handle) {
+    for (auto& s : _scenes) {
+        if (s.handle == handle) return &s;
+    }
+    return nullptr;
+}
+
+const SceneRecord* Runtime::FindScene(int32_t handle) const {
+    for (auto& s : _scenes) {
+        if (s.handle == handle) return &s;
+    }
+    return nullptr;
+}
+
+std::vector<SceneRecord*> Runtime::LoadedScenes() {
+    std::vector<SceneRecord*> out;
+    for (auto& s : _scenes) {
+        if (s.loaded && !s.survivesLoads) out.push_back(&s);
+    }
+    return out;
+}
+
+SceneRecord& Runtime::SurviveLoadsScene() {
+    if (auto* s = FindScene(_surviveLoadsHandle)) return *s;
+    auto& s = CreateScene("DontDestroyOnLoad", "");
+    s.loaded = true;
+    s.survivesLoads = true;
+    _surviveLoadsHandle = s.handle;
+    return s;
+}
+
+void Runtime::RemoveScene(int32_t handle) {
+    std::erase_if(_scenes, [handle](const SceneRecord& s) { return s.handle == handle; });
+}
+
+void Runtime::AddRoot(GameObject* object, std::ptrdiff_t index) {
+    auto* scene = FindScene(object->_sceneHandle);
+    if (!scene) return;
+    auto& roots = scene->roots;
+    if (index < 0 || index >= static_cast<std::ptrdiff_t>(roots.size())) roots.push_back(object);
+    else roots.insert(roots.begin() + index, object);
+}
+
+void Runtime::RemoveRoot(GameObject* object) {
+    if (auto* scene = FindScene(object->_sceneHandle)) std::erase(scene->roots, object);
+}
+
+void Runtime::MoveRootToScene(GameObject& root, int32_t handle) {
+    if (root._sceneHandle == handle || !FindScene(handle)) return;
+    RemoveRoot(&root);
+    root._transform->SetSceneRecursive(handle);
+    AddRoot(&root);
+}
+
+// ---------------------------------------------------------------- shutdown
+
+void Runtime::Shutdown() {
+    if (_shuttingDown) return;
+    _shuttingDown = true;
+    // Destroy every scene object with its callbacks; callbacks may create or destroy more.
+    for (int round = 0; round < 8 && !_gameObjects.empty(); ++round) {
+        std::vector<std::pair<GameObject*, std::shared_ptr<ObjectLife>>> roots;
+        for (auto& [id, object] : _gameObjects) {
+            if (!object->_transform->_parent) roots.emplace_back(object.get(), object->Life());
+        }
+        for (auto& [root, life] : roots) {
+            if (life->alive) DestroyGameObjectTree(root);
+        }
+        ProcessDestroyQueue();
+    }
+    _shuttingDownCallbacksDone = true;
+    _destroyQueue.clear();
+    // Waiters hold suspended work; dropping them frees it.
+    for (int round = 0; round < 8; ++round) {
+        bool any = false;
+        for (auto& list : _waiters) {
+            if (list.empty()) continue;
+            any = true;
+            auto dropped = std::move(list);
+            list.clear();
+            dropped.clear();
+        }
+        if (!any) break;
+    }
+    _ticks.clear();
+    for (auto& s : _systems) s.clear();
+    while (!_services.empty()) {
+        auto service = std::move(_services.back());
+        _services.pop_back();
+        service.reset();
+    }
+    _serviceIndex.clear();
+    _gameObjects.clear();
+    while (!_assets.empty()) {
+        auto it = std::prev(_assets.end());
+        auto owned = std::move(it->second);
+        _assets.erase(it);
+        owned.reset();
+    }
+    _scenes.clear();
+}
+
+}  // namespace Engine::detail

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Core/Disposable.h"
+#include "Engine/Loop/FramePoint.h"
+
+namespace Engine {
+class Object;
+class GameObject;
+class Component;
+class Transform;
+}  // namespace Engine
+
+namespace Engine::detail {
+
+// Phases at which engine modules (scene loading, input, audio, rendering) do their work.
+enum class SystemPhase {
+    EarlyUpdate,  // before the EarlyUpdate point's waiters: input sampling, pending scene loads
+    AfterUpdate,  // after component Updates and update ticks: audio and particles advance
+    Render,       // between the PostLateUpdate and LastPostLateUpdate points
+};
+
+struct SceneRecord {
+    int32_t handle = 0;
+    std::string name;
+    std::string path;
+    bool loaded = false;
+    bool survivesLoads = false;  // the scene of objects marked to survive scene loads
+    std::vector<GameObject*> roots;
+};
+
+// Per-runtime state of an engine module, made on first use and destroyed with the runtime
+// (in reverse order of creation, before the remaining objects are freed).
+class RuntimeService {
+public:
+    virtual ~RuntimeService() = default;
+};
+
+// The state of one running engine: objects, scenes, the frame loop, time.
+// The host owns it; engine modules reach it through Current().
+class Runtime {
+public:
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static Runtime* TryCurrent() noexcept;
+    // Increases every time a runtime starts; lets per-type statics tell a new engine apart.
+    static uint64_t Generation() noexcept;
+
+    // --- frame ---
+    void RunFrame(float unscaledDelta, double realtimeSinceStartup);
+    void Shutdown();
+    bool IsShuttingDown() const noexcept { return _shuttingDown; }
+
+    // --- time ---
+    float deltaTime = 0.0f;
+    float unscaledDeltaTime = 0.0f;
+    float timeScale = 1.0f;
+    double time = 0.0;
+    double unscaledTime = 0.0;
+    double realtime = 0.0;
+    int32_t frameCount = 0;
+
+    // --- frame points ---
+    void AddWaiter(FramePoint point, std::function<bool()> waiter);
+    std::size_t WaiterCount(FramePoint point) const;
+    Disposable AddUpdateTick(std::function<void()> tick);
+    Disposable AddSystem(SystemPhase phase, std::function<void()> system);
+
+    // --- objects ---
+    GameObject* CreateGameObject(std::string name, int32_t sceneHandle = -1);
+    void RegisterComponent(Component* component);
+    void UnregisterComponent(Component* component);
+    void RequestDestroy(Object* object);
+    void DestroyNow(Object* object);
+    // Objects in scene order (scenes in load order, the survive-loads scene last) then creation order.
+    std::vector<GameObject*> ObjectsInSceneOrder(bool includeInactive) const;
+    const std::map<int32_t, std::unique_ptr<GameObject>>& GameObjects() const noexcept { return _gameObjects; }
+    // Assets and other objects that are not scene objects; the runtime owns them.
+    Object* AdoptAsset(std::unique_ptr<Object> asset);
+    void ReleaseAsset(Object* asset);
+    std::size_t AssetCount() const noexcept { return _assets.size(); }
+
+    // Lifecycle helpers used by GameObject.
+    void ActivateComponent(Component* component);  // Awake if needed, then OnEnable if enabled
+    void RefreshEnabledState(Component* component);
+    void RefreshHierarchy(GameObject& root);        // after an active flag or parent change
+
+    // --- scenes ---
+    SceneRecord& CreateScene(std::string name, std::string path);
+    SceneRecord* FindScene(int32_t handle);
+    const SceneRecord* FindScene(int32_t handle) const;
+    std::vector<SceneRecord*> LoadedScenes();
+    SceneRecord& SurviveLoadsScene();
+    void RemoveScene(int32_t handle);
+    int32_t activeSceneHandle = 0;
+    void AddRoot(GameObject* object, std::ptrdiff_t index = -1);
+    void RemoveRoot(GameObject* object);
+    // Moves a root object (with its sub-tree) to the end of another scene's roots.
+    void MoveRootToScene(GameObject& root, int32_t handle);
+
+    // --- services ---
+    template <class S>
+    S& Service() {
+        auto it = _serviceIndex.find(std::type_index(typeid(S)));
+        if (it != _serviceIndex.end()) return static_cast<S&>(*_services[it->second]);
+        auto service = std::make_unique<S>();
+        S& ref = *service;
+        _serviceIndex.emplace(std::type_index(typeid(S)), _services.size());
+        _services.push_back(std::move(service));
+        return ref;
+    }
+
+    // --- settings ---
+    std::string contentFolder = "Assets";
+    std::string dataFolder;
+    std::string cacheFolder;
+
+    // Safe call of a component callback: a failure goes to the exception channel.
+    template <class F>
+    static void Guard(F&& f);
+
+private:
+    struct Tick {
+        std::function<void()> fn;
+        bool alive = true;
+    };
+
+    void RunPoint(FramePoint point);
+    void RunSystems(SystemPhase phase);
+    void RunComponentPhase(int phase);  // 0 Start, 1 Update, 2 LateUpdate
+    void MergePendingComponents();
+    void ProcessDestroyQueue();
+    void DestroyGameObjectTree(GameObject* root);
+    void DestroyComponentNow(Component* component);
+    void FreeGameObject(GameObject* object);
+    void CollectPostOrder(GameObject* object, std::vector<GameObject*>& out);
+
+    std::array<std::vector<std::function<bool()>>, FramePointCount> _waiters;
+    std::vector<std::shared_ptr<Tick>> _ticks;
+    std::array<std::vector<std::shared_ptr<Tick>>, 3> _systems;
+
+    std::map<int32_t, std::unique_ptr<GameObject>> _gameObjects;
+    std::map<int32_t, std::unique_ptr<Object>> _assets;
+    std::vector<Component*> _updateList;   // sorted by (execution order, instance id); null = removed
+    std::vector<Component*> _pendingComponents;
+    int _iterating = 0;
+    bool _updateListDirty = false;
+    std::vector<Object*> _destroyQueue;
+
+    std::vector<SceneRecord> _scenes;
+    int32_t _nextSceneHandle = 1;
+    int32_t _surviveLoadsHandle = 0;
+
+    std::unordered_map<std::type_index, std::size_t> _serviceIndex;
+    std::vector<std::unique_ptr<RuntimeService>> _services;
+    bool _shuttingDown = false;
+    bool _shuttingDownCallbacksDone = false;
+};
+
+}  // namespace Engine::detail
+
+#include "Engine/Debug/Debug.h"
+
+namespace Engine::detail {
+template <class F>
+void Runtime::Guard(F&& f) {
+    try {
+        f();
+    } catch (...) {
+        Debug::LogCurrentException();
+    }
+}
+}  // namespace Engine::detail

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Host/Host.h"
+#include "Engine/Loop/PlayerLoop.h"
+#include "tests/Support/RecordingSinks.h"
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+void Note(const std::string& s) {
+    if (g_log) g_log->push_back(s);
+}
+
+// Writes every callback it gets as "label:Callback".
+class Probe : public Engine::Behaviour {
+public:
+    std::string label = "?";
+    int order = 0;
+    bool throwInUpdate = false;
+    int32_t ExecutionOrder() const override { return order; }
+
+protected:
+    void Awake() override { Note(label + ":Awake"); }
+    void OnEnable() override { Note(label + ":OnEnable"); }
+    void Start() override { Note(label + ":Start"); }
+    void Update() override {
+        Note(label + ":Update");
+        if (throwInUpdate) throw Engine::InvalidOperationException("boom");
+    }
+    void LateUpdate() override { Note(label + ":LateUpdate"); }
+    void OnDisable() override { Note(label + ":OnDisable"); }
+    void OnDestroy() override { Note(label + ":OnDestroy"); }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    void SetUp() override { g_log = &log; }
+    void TearDown() override { g_log = nullptr; }
+
+    Engine::Ref<Probe> AddProbe(const Engine::Ref<Engine::GameObject>& go, const std::string& label, int order = 0) {
+        // The label is set after Awake, so Awake of probes made here is written as "?".
+        auto p = go->AddComponent<Probe>();
+        p->label = label;
+        p->order = order;
+        return p;
+    }
+
+    std::vector<std::string> log;
+    Engine::Host host;
+};
+
+TEST_F(Lifecycle, AwakeAndOnEnableRunInsideAddComponent) {
+    auto go = Engine::GameObject::Create("a");
+    go->AddComponent<Probe>();
+    EXPECT_EQ(log, (std::vector<std::string>{"?:Awake", "?:OnEnable"}));
+}
+
+TEST_F(Lifecycle, StartRunsBeforeFirstUpdateAndLateUpdateAfterEveryUpdate) {
+    auto go = Engine::GameObject::Create("a");
+    AddProbe(go, "A");
+    AddProbe(go, "B");
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
+                                             "B:LateUpdate"}));
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Update", "B:Update", "A:LateUpdate", "B:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, UpdateFollowsExecutionOrderThenCreationOrder) {
+    auto go = Engine::GameObject::Create("a");
+    // ExecutionOrder is read when the component is added, so the order is set by a subclass.
+    struct Early : Probe {
+        int32_t ExecutionOrder() const override { return -10; }
+    };
+    struct Middle : Probe {
+        int32_t ExecutionOrder() const override { return -5; }
+    };
+    AddProbe(go, "zero1");
+    go->AddComponent<Middle>()->label = "minus5";
+    AddProbe(go, "zero2");
+    go->AddComponent<Early>()->label = "minus10";
+    host.Step();
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"minus10:Update", "minus5:Update", "zero1:Update", "zero2:Update",
+                                             "minus10:LateUpdate", "minus5:LateUpdate", "zero1:LateUpdate",
+                                             "zero2:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, InactiveObjectsGetNoCallbacksUntilActivated) {
+    auto parent = Engine::GameObject::Create("parent");
+    auto child = Engine::GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    parent->SetActive(false);
+    child->AddComponent<Probe>();
+    host.Step();
+    EXPECT_TRUE(log.empty());
+    parent->SetActive(true);
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"?:Awake", "?:OnEnable", "?:Start", "?:Update", "?:LateUpdate"}));
+    log.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(log, (std::vector<std::string>{"?:OnDisable"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourSkipsUpdates) {
+    auto go = Engine::GameObject::Create("a");
+    auto p = AddProbe(go, "A");
+    host.Step();
+    log.clear();
+    p->SetEnabled(false);
+    host.Step();
+    p->SetEnabled(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"A:OnDisable", "A:OnEnable"}));
+}
+
+TEST_F(Lifecycle, ThrowingCallbackIsReportedAndFrameGoesOn) {
+    Testing::RecordingExceptionSink sink;
+    auto go = Engine::GameObject::Create("a");
+    AddProbe(go, "A")->throwInUpdate = true;
+    AddProbe(go, "B");
+    log.clear();
+    host.Step();
+    EXPECT_EQ(sink.Messages(), (std::vector<std::string>{"boom"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"A:Start", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
+                                             "B:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
+    auto go = Engine::GameObject::Create("a");
+    struct Spawner : Probe {
+        bool spawned = false;
+        void Update() override {
+            if (!spawned) {
+                spawned = true;
+                gameObject()->AddComponent<Probe>()->label = "late";
+            }
+        }
+        void LateUpdate() override {}
+    };
+    go->AddComponent<Spawner>();
+    host.Step();
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"late:Start", "late:Update", "late:LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyIsDeferredToEndOfFrameChildrenFirst) {
+    auto parent = Engine::GameObject::Create("parent");
+    auto child = Engine::GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    AddProbe(parent, "P");
+    AddProbe(child, "C");
+    host.Step();
+    log.clear();
+
+    bool seenAliveAtEndOfFrame = false;
+    Engine::Destroy(parent);
+    EXPECT_TRUE(parent);
+    Engine::PlayerLoop::AddWaiter(Engine::FramePoint::EndOfFrame, [&] {
+        seenAliveAtEndOfFrame = static_cast<bool>(parent) && static_cast<bool>(child);
+        return true;
+    });
+    host.Step();
+    EXPECT_TRUE(seenAliveAtEndOfFrame);
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+    EXPECT_EQ(log, (std::vector<std::string>{"P:Update", "C:Update", "P:LateUpdate", "C:LateUpdate", "C:OnDisable",
+                                             "C:OnDestroy", "P:OnDisable", "P:OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyingOneComponentKeepsTheObject) {
+    auto go = Engine::GameObject::Create("a");
+    auto a = AddProbe(go, "A");
+    auto b = AddProbe(go, "B");
+    bool destroyedEvent = false;
+    a->Destroyed().Subscribe([&] { destroyedEvent = true; });
+    Engine::Destroy(a);
+    host.Step();
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
+    EXPECT_TRUE(go);
+    EXPECT_TRUE(destroyedEvent);
+    EXPECT_EQ(go->GetComponents<Probe>().size(), 1u);
+}
+
+TEST_F(Lifecycle, DeadHandleThrowsOnUseAndComparesEqualToNone) {
+    auto go = Engine::GameObject::Create("a");
+    Engine::Ref<Engine::GameObject> copy = go;
+    Engine::DestroyImmediate(go);
+    EXPECT_TRUE(copy == nullptr);
+    EXPECT_EQ(copy.Get(), nullptr);
+    EXPECT_THROW(copy->Name(), Engine::NullReferenceException);
+}
+
+TEST_F(Lifecycle, HostShutdownDestroysEverythingWithCallbacks) {
+    {
+        Engine::Host* current = Engine::Host::Current();
+        ASSERT_EQ(current, &host);
+    }
+    auto go = Engine::GameObject::Create("a");
+    AddProbe(go, "A");
+    log.clear();
+    host.~Host();
+    new (&host) Engine::Host();
+    EXPECT_EQ(log, (std::vector<std::string>{"A:OnDisable", "A:OnDestroy"}));
+    EXPECT_FALSE(go);
+}
+
+}  // namespace
