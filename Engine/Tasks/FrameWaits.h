@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "Engine/Loop/FramePoint.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+
+// Waits that resume at a frame point of the running engine (Engine/Loop/PlayerLoop.h).
+//
+// Every wait is tested once per occurrence of its point, starting with the next occurrence
+// after the call (never the one during which it starts); waits at one point are tested in
+// the order in which they began, and each one that is over resumes its awaiters at once,
+// before the next is tested. A wait started during a point waits for its next occurrence.
+//
+// Cancellation: a token that is already cancelled fails the wait at once, inside the call
+// (the task returned is already cancelled). A token cancelled while waiting is noticed at
+// the wait's next test at its point, before its condition: the wait then fails with
+// OperationCanceledException carrying the token, even when its condition holds by then.
+//
+// Every wait except SwitchToMainThread needs a running engine (a Host); without one the
+// task returned has failed with InvalidOperationException. When the host shuts down, waits
+// still pending are dropped and their tasks never end (their awaiting frames are destroyed).
+
+namespace Engine {
+
+// Which clock a Delay counts: scaled engine time (Time::DeltaTime, follows the time scale)
+// or unscaled time (Time::UnscaledDeltaTime).
+enum class DelayType : int32_t {
+    Scaled = 0,
+    Unscaled = 1,
+};
+
+// Resumes at the next occurrence of point (in this frame, when the point is still ahead).
+Task<> Yield(FramePoint point = FramePoint::Update, CancellationToken token = {});
+Task<> Yield(CancellationToken token);
+
+// Resumes at the first occurrence of point in a later frame than the current one.
+Task<> NextFrame(FramePoint point = FramePoint::Update, CancellationToken token = {});
+Task<> NextFrame(CancellationToken token);
+
+// Resumes once seconds have passed: each occurrence of point adds that frame's delta time
+// (read then, once) until the sum reaches seconds (within a microsecond). Zero or fewer seconds resume at the next
+// occurrence of point.
+Task<> Delay(float seconds, CancellationToken token = {});
+Task<> Delay(float seconds, DelayType type, FramePoint point = FramePoint::Update, CancellationToken token = {});
+
+// Resumes at the frames-th occurrence of point after the call; zero frames complete at once.
+// A negative count fails with ArgumentOutOfRangeException.
+Task<> DelayFrame(int32_t frames, FramePoint point = FramePoint::Update, CancellationToken token = {});
+Task<> DelayFrame(int32_t frames, CancellationToken token);
+
+// Resumes at the first occurrence of point (from the next one on) at which predicate
+// holds. It is not called during the call itself. A predicate that throws fails the wait
+// with its exception.
+Task<> WaitUntil(std::function<bool()> predicate, FramePoint point = FramePoint::Update, CancellationToken token = {});
+Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token);
+
+// Resumes at the first occurrence of point (from the next one on) at which predicate is
+// false; otherwise as WaitUntil.
+Task<> WaitWhile(std::function<bool()> predicate, FramePoint point = FramePoint::Update, CancellationToken token = {});
+Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token);
+
+// There is one thread: completes at once (cancelled at once when token is already).
+Task<> SwitchToMainThread(CancellationToken token = {});
+
+namespace detail {
+// Whether a delay of seconds is over once elapsed seconds (summed frame deltas) have passed.
+// Sums of float deltas carry rounding, so a delay ends within a microsecond of its length.
+bool DelayElapsed(double elapsed, float seconds) noexcept;
+}  // namespace detail
+
+}  // namespace Engine
+
+ENGINE_ENUM_TRAITS(Engine::DelayType, Scaled, Unscaled)
