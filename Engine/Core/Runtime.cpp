@@ -270,7 +270,7 @@ void Runtime::ReleaseAsset(Object* asset) {
 void Runtime::RequestDestroy(Object* object) {
     if (object->_destroyRequested) return;
     object->_destroyRequested = true;
-    _destroyQueue.push_back(object);
+    _destroyQueue.emplace_back(object, object->Life());
 }
 
 void Runtime::DestroyNow(Object* object) {
@@ -285,8 +285,7 @@ void Runtime::DestroyNow(Object* object) {
 
 void Runtime::ProcessDestroyQueue() {
     while (!_destroyQueue.empty()) {
-        std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> batch;
-        for (auto* o : _destroyQueue) batch.emplace_back(o, o->Life());
+        auto batch = std::move(_destroyQueue);
         _destroyQueue.clear();
         for (auto& [object, life] : batch) {
             if (life->alive) DestroyNow(object);

@@ -22,6 +22,8 @@ class Transform;
 
 namespace Engine::detail {
 
+struct ObjectLife;
+
 // Phases at which engine modules (scene loading, input, audio, rendering) do their work.
 enum class SystemPhase {
     EarlyUpdate,  // before the EarlyUpdate point's waiters: input sampling, pending scene loads
@@ -158,7 +160,7 @@ private:
     std::vector<Component*> _pendingComponents;
     int _iterating = 0;
     bool _updateListDirty = false;
-    std::vector<Object*> _destroyQueue;
+    std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> _destroyQueue;
 
     std::vector<SceneRecord> _scenes;
     int32_t _nextSceneHandle = 1;

@@ -215,3 +215,24 @@ TEST_F(Lifecycle, HostShutdownDestroysEverythingWithCallbacks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DestroyQueue, ObjectFreedBeforeTheEndOfTheFrameIsSkipped) {
+    Engine::Host host;
+    auto parent = Engine::GameObject::Create("parent");
+    auto child = Engine::GameObject::Create("child");
+    child->transform()->SetParent(parent->transform());
+    auto loose = Engine::GameObject::Create("loose");
+    struct Plain : Engine::Behaviour {};
+    auto component = loose->AddComponent<Plain>();
+    Engine::Destroy(child);
+    Engine::Destroy(component);
+    Engine::DestroyImmediate(parent);
+    Engine::DestroyImmediate(loose);
+    host.Step();
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(component);
+}
+
+}  // namespace
