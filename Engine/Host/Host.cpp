@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Device/DeviceProfile.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Random/Random.h"
 #include "Engine/Time/SystemClock.h"
 
@@ -46,6 +48,7 @@ Host::Host(HostOptions options) : _options(std::move(options)) {
     _runtime->dataFolder = _options.dataFolder.string();
     _runtime->cacheFolder = cache.string();
     Random::InitState(_options.seed);
+    if (_options.device) Device::SetProfile(*_options.device);
 
     _startWallClock = _options.realClock
                           ? std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -99,6 +102,14 @@ bool Host::RunUntil(const std::function<bool()>& predicate, int32_t maxFrames) {
     }
     return predicate();
 }
+
+void Host::Tap(Vector2 screenPosition, int32_t fingerId) { Input::InjectTap(screenPosition, fingerId); }
+
+void Host::Touch(int32_t fingerId, Vector2 screenPosition, TouchPhase phase) {
+    Input::InjectTouch(fingerId, screenPosition, phase);
+}
+
+void Host::PressBack() { Input::InjectBackPress(); }
 
 int64_t Host::WallClockUnixMilliseconds() const {
     return _startWallClock + static_cast<int64_t>(_realtime * 1000.0);

@@ -4,7 +4,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "Engine/Device/DeviceProfile.h"
+
+#include "Engine/Input/Touch.h"
+#include "Engine/Math/Vector2.h"
 
 namespace Engine {
 
@@ -22,6 +28,8 @@ struct HostOptions {
     bool realClock = false;
     float fixedDeltaTime = 1.0f / 60.0f;
     uint64_t seed = 0;
+    // The simulated device; none: the "device" object of <contentFolder>/ProjectSettings.json.
+    std::optional<DeviceProfile> device;
     // The device's wall clock at start-up, in unix milliseconds (fixed clock only).
     int64_t wallClockUnixMilliseconds = 1767225600000;  // 2026-01-01T00:00:00Z
 };
@@ -45,6 +53,13 @@ public:
     void RunFrames(int32_t count);
     // Runs frames until predicate holds (tested before each frame); false when maxFrames ran out.
     bool RunUntil(const std::function<bool()>& predicate, int32_t maxFrames = 10000);
+
+    // Input for the next frame (screen pixels from the bottom-left corner).
+    // A tap goes down in the next frame and is lifted in the frame after.
+    void Tap(Vector2 screenPosition, int32_t fingerId = 0);
+    void Touch(int32_t fingerId, Vector2 screenPosition, TouchPhase phase);
+    // The back key, pressed in the next frame and released in the frame after.
+    void PressBack();
 
     const HostOptions& Options() const noexcept { return _options; }
     int64_t WallClockUnixMilliseconds() const;

@@ -6,6 +6,20 @@
 
 namespace Engine {
 
+// The language the device's user has chosen in the system settings.
+enum class SystemLanguage : int32_t {
+    Unknown = 0,
+    English = 1,
+    Japanese = 2,
+    French = 3,
+    German = 4,
+    Spanish = 5,
+    Italian = 6,
+    Korean = 7,
+    ChineseSimplified = 8,
+    ChineseTraditional = 9,
+};
+
 // Facts and requests about the running application.
 class Application {
 public:
@@ -24,6 +38,9 @@ public:
     // Records the address; nothing is opened on this machine. See OpenedUrls.
     static void OpenURL(const std::string& url);
     static const std::vector<std::string>& OpenedUrls();
+    // The device's system language; Japanese until the host sets another. Needs a running engine.
+    static ::Engine::SystemLanguage SystemLanguage();
+    static void SetSystemLanguage(::Engine::SystemLanguage language);
 };
 
 }  // namespace Engine

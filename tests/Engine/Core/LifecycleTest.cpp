@@ -236,3 +236,4 @@ TEST(DestroyQueue, ObjectFreedBeforeTheEndOfTheFrameIsSkipped) {
 }
 
 }  // namespace
+

@@ -1,0 +1,88 @@
+#include "Engine/Audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Serialization/Registration.h"
+
+ENGINE_REGISTER_TYPE(Engine::AudioSource)
+
+namespace Engine {
+
+namespace {
+int32_t CurrentFrame() { return detail::Runtime::Current().frameCount; }
+}  // namespace
+
+void AudioSource::SetClip(Ref<AudioClip> clip) {
+    if (clip == _clip && clip.RawPointer() == _clip.RawPointer()) return;
+    _clip = std::move(clip);
+    _playing = false;
+    _time = 0.0f;
+}
+
+void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
+
+void AudioSource::SetTime(float seconds) {
+    const float length = _clip ? _clip->Length() : 0.0f;
+    _time = std::clamp(seconds, 0.0f, length);
+}
+
+void AudioSource::Play() {
+    if (!IsActiveAndEnabled()) return;
+    _paused = false;
+    if (!_clip) return;
+    if (!_playing) _startFrame = CurrentFrame();
+    _playing = true;
+}
+
+void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float /*volumeScale*/) {
+    if (!IsActiveAndEnabled() || !clip) return;
+    _oneShots.push_back({clip->Length(), CurrentFrame()});
+}
+
+void AudioSource::Stop() {
+    _playing = false;
+    _paused = false;
+    _time = 0.0f;
+    _oneShots.clear();
+}
+
+void AudioSource::Pause() { _paused = true; }
+
+void AudioSource::UnPause() { _paused = false; }
+
+bool AudioSource::IsPlaying() const noexcept {
+    if (_paused) return false;
+    return _playing || !_oneShots.empty();
+}
+
+void AudioSource::Advance(float seconds, int32_t frame) {
+    if (_paused) return;
+    if (_playing && _startFrame != frame) {
+        const float length = _clip ? _clip->Length() : 0.0f;
+        _time += seconds;
+        if (_time >= length) {
+            if (_loop) {
+                _time = length > 0.0f ? std::fmod(_time, length) : 0.0f;
+            } else {
+                _playing = false;
+                _time = 0.0f;
+            }
+        }
+    }
+    for (auto& shot : _oneShots) {
+        if (shot.startFrame != frame) shot.remaining -= seconds;
+    }
+    std::erase_if(_oneShots, [frame](const OneShot& s) { return s.startFrame != frame && s.remaining <= 0.0f; });
+}
+
+void AudioSource::OnEnable() { detail::AudioMixer::Current().Add(this); }
+
+void AudioSource::OnDisable() {
+    Stop();
+    detail::AudioMixer::Current().Remove(this);
+}
+
+}  // namespace Engine

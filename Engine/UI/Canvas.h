@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Serialization/FieldTable.h"
+
+namespace Engine::UI {
+
+// The root of a drawn UI tree, or a nested canvas inside one. Canvases are drawn, and
+// take the pointer, in ascending order of their sorting order: a higher order is on top.
+// A nested canvas uses its own SortingOrder only with OverrideSorting; otherwise it
+// sorts with the canvas above it. This component holds data only; the renderer draws.
+class Canvas final : public BuiltinBehaviour {
+    ENGINE_TYPE_NAME("Engine.UI.Canvas")
+public:
+    Canvas() = default;
+
+    static void DescribeFields(FieldTable<Canvas>& t) {
+        t.Field("_overrideSorting", &Canvas::_overrideSorting);
+        t.Field("_sortingOrder", &Canvas::_sortingOrder);
+    }
+
+    bool OverrideSorting() const noexcept { return _overrideSorting; }
+    void SetOverrideSorting(bool value) noexcept { _overrideSorting = value; }
+    int32_t SortingOrder() const noexcept { return _sortingOrder; }
+    void SetSortingOrder(int32_t value) noexcept { _sortingOrder = value; }
+
+    // No canvas above it in the hierarchy.
+    bool IsRootCanvas() const;
+    // The top-most canvas of this one's tree (itself for a root canvas).
+    Ref<Canvas> RootCanvas() const;
+    // The order this canvas sorts with: its own when it is a root or overrides sorting,
+    // else that of the canvas above it.
+    int32_t EffectiveSortingOrder() const;
+    // The canvas that decides how this one sorts (itself, or the nearest one above that
+    // does); elements of canvases with the same sorter are ordered by the hierarchy.
+    const Canvas& Sorter() const;
+
+private:
+    bool _overrideSorting = false;
+    int32_t _sortingOrder = 0;
+};
+
+}  // namespace Engine::UI
