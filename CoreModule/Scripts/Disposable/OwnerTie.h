@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Disposable.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+
+namespace OrvantaGames::Core::detail {
+
+// The scene object that owns a scope or holder: the object itself, or a component's object.
+// None when the component is missing or destroyed.
+inline Engine::Ref<Engine::GameObject> OwnerObject(const Engine::Ref<Engine::GameObject>& owner) { return owner; }
+inline Engine::Ref<Engine::GameObject> OwnerObject(const Engine::Ref<Engine::Component>& owner) {
+    return owner ? owner->gameObject() : Engine::Ref<Engine::GameObject>();
+}
+
+// Runs onDestroyed once, when owner is really destroyed (after its components' OnDestroy).
+// Disposing the result removes the tie. owner must be alive.
+inline Engine::Disposable TieToDestroy(const Engine::Ref<Engine::GameObject>& owner, std::function<void()> onDestroyed) {
+    return owner->Destroyed().Subscribe(std::move(onDestroyed));
+}
+
+}  // namespace OrvantaGames::Core::detail
