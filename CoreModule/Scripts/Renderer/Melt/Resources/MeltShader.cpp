@@ -1,0 +1,53 @@
+// "Hidden/Custom/PostProcessing/Melt": with n = _SampleCount (at least 1) and d = uv - 0.5,
+// the mean over i = 1..n of S(0.5 + R(_Radian * t) d / (1 + (_ScaleRate - 1) t)), t = i / n,
+// R turning counter-clockwise; mixed over the picture by _Intensity.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "CoreModule/Scripts/Renderer/PostProcessShaderUtility.h"
+#include "Engine/Render/PixelProgram.h"
+#include "Engine/Render/Shader.h"
+
+namespace OrvantaGames::Core::PostProcessing {
+namespace {
+
+void Melt(const Engine::PixelProgramContext& c) {
+    static const int32_t radianId = Engine::Shader::PropertyToID("_Radian");
+    static const int32_t scaleId = Engine::Shader::PropertyToID("_ScaleRate");
+    static const int32_t intensityId = Engine::Shader::PropertyToID("_Intensity");
+    static const int32_t countId = Engine::Shader::PropertyToID("_SampleCount");
+    const float radian = c.material.GetFloat(radianId);
+    const float scale = c.material.GetFloat(scaleId);
+    const float intensity = c.material.GetFloat(intensityId);
+    const int count = std::max(1, static_cast<int>(c.material.GetFloat(countId)));
+
+    // Per sample: the turn and shrink, as a 2 x 2 matrix.
+    struct Step {
+        float a, b, cc, d;
+    };
+    std::vector<Step> steps;
+    for (int i = 1; i <= count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(count);
+        const float angle = radian * t;
+        const float shrink = 1.0f / (1.0f + (scale - 1.0f) * t);
+        steps.push_back({std::cos(angle) * shrink, -std::sin(angle) * shrink, std::sin(angle) * shrink,
+                         std::cos(angle) * shrink});
+    }
+    const float inverseCount = 1.0f / static_cast<float>(count);
+
+    detail::ForEachPixel(c.destination, [&](int32_t x, int32_t y, float u, float v) {
+        const float dx = u - 0.5f;
+        const float dy = v - 0.5f;
+        Engine::Color sum;
+        for (const Step& s : steps) {
+            sum = sum + c.source.SampleBilinear(0.5f + s.a * dx + s.b * dy, 0.5f + s.cc * dx + s.d * dy);
+        }
+        return detail::Mix(detail::SourceAt(c.source, c.destination, x, y, u, v), sum * inverseCount, intensity);
+    });
+}
+
+const Engine::PixelProgramRegistration registration("Hidden/Custom/PostProcessing/Melt", 1, &Melt);
+
+}  // namespace
+}  // namespace OrvantaGames::Core::PostProcessing
