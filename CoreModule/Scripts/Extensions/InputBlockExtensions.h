@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <source_location>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "CoreModule/Scripts/System/BlockReleaseObservable.h"
+#include "CoreModule/Scripts/System/CallerInfo.h"
+#include "CoreModule/Scripts/System/InputBlockManager.h"
+#include "Engine/Debug/Debug.h"
+#include "Engine/Rx/Observable.h"
+#include "Engine/Tasks/Task.h"
+
+namespace OrvantaGames::Core {
+
+// Conveniences over input blocks.
+class InputBlockerManagerExtensions {
+public:
+    InputBlockerManagerExtensions() = delete;
+
+    // Holds one input block for the whole await of the task and releases it in every case
+    // (success, failure, cancellation, or the awaiting frame going away); gives the task's
+    // result and passes its failure on. Without a live manager it simply awaits the task.
+    template <class T>
+    static Engine::Task<T> WithInputBlock(Engine::Task<T> task,
+                                          std::source_location caller = std::source_location::current()) {
+        return Run(std::move(task), CallerInfo::From(caller));
+    }
+    template <class T>
+    static Engine::Task<T> WithInputBlock(Engine::Task<T> task, std::string_view callerName,
+                                          std::string_view callerFilePath, int32_t callerLineNumber) {
+        return Run(std::move(task), CallerInfo(callerName, callerFilePath, callerLineNumber));
+    }
+
+    // A stream that passes on everything of source and releases inputBlock at the first
+    // event whose switch is on (see detail::BlockReleaseObservable), once per stream made.
+    template <class T>
+    static Engine::Rx::Observable<T> UnblockInput(Engine::Rx::Observable<T> source,
+                                                  std::shared_ptr<InputBlockManager::IInputBlock> inputBlock,
+                                                  bool unblockOnNext = true, bool unblockOnError = true,
+                                                  bool unblockOnCompleted = true, bool unblockOnCancel = true,
+                                                  std::source_location caller = std::source_location::current()) {
+        return Engine::Rx::Observable<T>(
+            std::make_shared<detail::BlockReleaseObservable<T, InputBlockManager::IInputBlock>>(
+                std::move(source), std::move(inputBlock),
+                detail::BlockReleaseSwitches{unblockOnNext, unblockOnError, unblockOnCompleted, unblockOnCancel},
+                CallerInfo::From(caller)));
+    }
+
+private:
+    struct Release {
+        std::shared_ptr<InputBlockManager::IInputBlock> block;
+        ~Release() {
+            if (!block) return;
+            try {
+                block->Dispose();
+            } catch (...) {
+                Engine::Debug::LogCurrentException();
+            }
+        }
+    };
+
+    template <class T>
+    static Engine::Task<T> Run(Engine::Task<T> task, CallerInfo caller) {
+        Release release;
+        if (InputBlockManager::Exists()) {
+            release.block = InputBlockManager::Block(caller.callerName, caller.callerFilePath, caller.callerLineNumber);
+        }
+        if constexpr (std::is_void_v<T>) {
+            co_await task;
+        } else {
+            co_return co_await task;
+        }
+    }
+};
+
+}  // namespace OrvantaGames::Core
