@@ -8,8 +8,8 @@
 
 #include "CoreModule/Scripts/System/BlockReleaseObservable.h"
 #include "CoreModule/Scripts/System/CallerInfo.h"
+#include "CoreModule/Scripts/System/HeldBlock.h"
 #include "CoreModule/Scripts/System/InputBlockManager.h"
-#include "Engine/Debug/Debug.h"
 #include "Engine/Rx/Observable.h"
 #include "Engine/Tasks/Task.h"
 
@@ -50,29 +50,13 @@ public:
     }
 
 private:
-    struct Release {
-        std::shared_ptr<InputBlockManager::IInputBlock> block;
-        ~Release() {
-            if (!block) return;
-            try {
-                block->Dispose();
-            } catch (...) {
-                Engine::Debug::LogCurrentException();
-            }
-        }
-    };
-
     template <class T>
     static Engine::Task<T> Run(Engine::Task<T> task, CallerInfo caller) {
-        Release release;
-        if (InputBlockManager::Exists()) {
-            release.block = InputBlockManager::Block(caller.callerName, caller.callerFilePath, caller.callerLineNumber);
-        }
-        if constexpr (std::is_void_v<T>) {
-            co_await task;
-        } else {
-            co_return co_await task;
-        }
+        return detail::AwaitHoldingBlock<T, InputBlockManager::IInputBlock>(std::move(task), [caller] {
+            return InputBlockManager::Exists()
+                       ? InputBlockManager::Block(caller.callerName, caller.callerFilePath, caller.callerLineNumber)
+                       : nullptr;
+        });
     }
 };
 

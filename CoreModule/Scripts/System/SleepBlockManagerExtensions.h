@@ -8,8 +8,8 @@
 
 #include "CoreModule/Scripts/System/BlockReleaseObservable.h"
 #include "CoreModule/Scripts/System/CallerInfo.h"
+#include "CoreModule/Scripts/System/HeldBlock.h"
 #include "CoreModule/Scripts/System/SleepBlockManager.h"
-#include "Engine/Debug/Debug.h"
 #include "Engine/Rx/Observable.h"
 #include "Engine/Tasks/Task.h"
 
@@ -50,25 +50,9 @@ public:
     }
 
 private:
-    struct Release {
-        std::shared_ptr<SleepBlockManager::ISleepBlockInfo> block;
-        ~Release() {
-            try {
-                block->Dispose();
-            } catch (...) {
-                Engine::Debug::LogCurrentException();
-            }
-        }
-    };
-
     template <class T>
     static Engine::Task<T> Run(Engine::Task<T> task, CallerInfo caller) {
-        Release release{SleepBlockManager::Block(caller.callerName, caller.callerFilePath, caller.callerLineNumber)};
-        if constexpr (std::is_void_v<T>) {
-            co_await task;
-        } else {
-            co_return co_await task;
-        }
+        return detail::AwaitHoldingBlock<T, SleepBlockManager::ISleepBlockInfo>(std::move(task), [caller] { return SleepBlockManager::Block(caller.callerName, caller.callerFilePath, caller.callerLineNumber); });
     }
 };
 

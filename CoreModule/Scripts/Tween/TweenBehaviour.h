@@ -1,0 +1,196 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+
+#include "CoreModule/Scripts/Tween/EaseType.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Render/AnimationCurve.h"
+#include "Engine/Serialization/FieldTable.h"
+#include "Engine/Time/Application.h"
+
+namespace OrvantaGames::Core::Tween {
+
+// A component that animates one property of its own object over its own duration. It has
+// no clock: a timeline (TweenAnimator) sets its local time through SetCurrentTime, and the
+// behaviour folds that time by its loop type, eases it and hands the eased rate to its
+// tween function, which writes the property.
+class TweenBehaviour : public Engine::Behaviour {
+public:
+    virtual float CurrentTime() const = 0;
+    virtual void SetCurrentTime(float time) = 0;
+    virtual float TimeScale() const = 0;
+    virtual void SetTimeScale(float scale) = 0;
+    virtual float Duration() const = 0;
+    virtual Tween::LoopType GetLoopType() const = 0;
+    virtual int32_t LoopCount() const = 0;
+
+protected:
+    TweenBehaviour() = default;
+};
+
+// The shared body of the concrete behaviours over a value type T and a tween function type
+// TFunction (a TweenFunction<T>). The "T" suffix tells it apart from the plain base.
+//
+// Setting the current time t:
+//   1. the time is stored;
+//   2. the raw rate is t / duration when the duration is above the smallest positive float,
+//      else 0;
+//   3. the rate is folded by the loop type and count and eased (CalcRate);
+//   4. the function is made on the first time change (CreateFunction with the start and
+//      end values); when the target is missing nothing is made, nothing is written, and
+//      the next time change tries again;
+//   5. the function gets the eased rate.
+// Per-frame callbacks run at execution order -10, ahead of the timelines (-5).
+template <class T, class TFunction>
+class TweenBehaviourT : public TweenBehaviour {
+public:
+    static void DescribeFields(Engine::FieldTable<TweenBehaviourT>& t) {
+        t.Field("_groupName", &TweenBehaviourT::_groupName);
+        t.Field("_editorOrder", &TweenBehaviourT::_editorOrder);
+        t.Field("_duration", &TweenBehaviourT::_duration);
+        t.Field("_loopType", &TweenBehaviourT::_loopType);
+        t.Field("_loopCount", &TweenBehaviourT::_loopCount);
+        t.Field("_easeType", &TweenBehaviourT::_easeType);
+        t.Field("_curve", &TweenBehaviourT::_curve);
+        t.Field("_useCurve", &TweenBehaviourT::_useCurve);
+        t.Field("_start", &TweenBehaviourT::_start);
+        t.Field("_end", &TweenBehaviourT::_end);
+    }
+
+    float CurrentTime() const override { return _currentTime; }
+    void SetCurrentTime(float time) override {
+        _currentTime = time;
+        float duration = Duration();
+        float raw = duration > std::numeric_limits<float>::denorm_min() ? time / duration : 0.0f;
+        _currentRate = CalcRate(raw);
+        Apply();
+    }
+    float TimeScale() const override { return _timeScale; }
+    void SetTimeScale(float scale) override { _timeScale = scale; }
+    float Duration() const override { return _duration; }
+    Tween::LoopType GetLoopType() const override { return _loopType; }
+    int32_t LoopCount() const override { return _loopCount; }
+    int32_t ExecutionOrder() const override { return -10; }
+
+    // The last eased rate handed to the function.
+    float CurrentRate() const noexcept { return _currentRate; }
+    const T& StartValue() const noexcept { return _start; }
+    const T& EndValue() const noexcept { return _end; }
+    Tween::EaseType GetEaseType() const noexcept { return _easeType; }
+    bool UseCurve() const noexcept { return _useCurve; }
+    const Engine::AnimationCurve& Curve() const noexcept { return _curve; }
+    const std::string& GroupName() const noexcept { return _groupName; }
+    int32_t EditorOrder() const noexcept { return _editorOrder; }
+    // The function, once made.
+    TFunction* Function() const noexcept { return _function.get(); }
+
+    // Designer settings, for code that builds behaviours (and for tests).
+    void SetDuration(float duration) { _duration = duration; }
+    void SetLoopType(Tween::LoopType loopType) { _loopType = loopType; }
+    void SetLoopCount(int32_t count) { _loopCount = count; }
+    void SetEaseType(Tween::EaseType easeType) { _easeType = easeType; }
+    void SetCurve(Engine::AnimationCurve curve) { _curve = std::move(curve); }
+    void SetUseCurve(bool useCurve) { _useCurve = useCurve; }
+    void SetStartValue(T value) { _start = value; }
+    void SetEndValue(T value) { _end = value; }
+
+    // Time-control notices of an engine timeline; the two notices do nothing.
+    void OnControlTimeStart() {}
+    void OnControlTimeStop() {}
+    void SetTime(double time) { SetCurrentTime(static_cast<float>(time)); }
+
+    // Folds a raw rate (time over duration) by the loop type and count, then eases it.
+    float CalcRate(float raw) const {
+        float position = Fold(raw);
+        if (_useCurve) return _curve.Evaluate(position);
+        return Extensions::GetValue(_easeType, 0.0f, 1.0f, position);
+    }
+
+protected:
+    TweenBehaviourT() = default;
+
+    // Makes the function for the object's target, or nullptr when the target is missing.
+    virtual std::unique_ptr<TFunction> CreateFunction(T start, T end) = 0;
+
+    virtual void AwakeInternal() {}
+    virtual void OnEnableInternal() {}
+    virtual void OnDisableInternal() {}
+    virtual void UpdateInternal() {}
+
+    void Awake() override {
+        if (Engine::Application::IsPlaying()) AwakeInternal();
+    }
+    void OnEnable() override {
+        if (Engine::Application::IsPlaying()) OnEnableInternal();
+    }
+    void OnDisable() override {
+        if (Engine::Application::IsPlaying()) OnDisableInternal();
+    }
+
+private:
+    float Fold(float x) const {
+        const int32_t n = _loopCount;
+        switch (_loopType) {
+            case Tween::LoopType::None:
+                return Engine::Mathf::Clamp01(x);
+            case Tween::LoopType::Loop:
+                if (n <= 0) return std::fmod(x, 1.0f);
+                {
+                    float c = Engine::Mathf::Clamp(x, 0.0f, static_cast<float>(n));
+                    return c < static_cast<float>(n) ? std::fmod(c, 1.0f) : 1.0f;
+                }
+            case Tween::LoopType::PingPong:
+                if (n <= 0) return PingPong(x);
+                {
+                    float c = Engine::Mathf::Clamp(x, 0.0f, static_cast<float>(n));
+                    if (c < static_cast<float>(n)) return PingPong(c);
+                    return (n % 2 == 1) ? 1.0f : 0.0f;
+                }
+        }
+        return 0.0f;
+    }
+
+    // Odd cycles run backwards.
+    static float PingPong(float x) {
+        float f = std::fmod(x, 1.0f);
+        auto cycle = static_cast<int64_t>(std::trunc(x));
+        return (cycle % 2 != 0) ? 1.0f - f : f;
+    }
+
+    void Apply() {
+        if (!_function) {
+            _function = CreateFunction(_start, _end);
+            if (!_function) return;
+        }
+        _function->SetRate(_currentRate);
+    }
+
+    // Sets the time from a rate; nothing calls it.
+    void SetCurrentRate(float rate) {
+        _currentRate = CalcRate(rate);
+        _currentTime = _currentRate * Duration();
+        Apply();
+    }
+
+    float _timeScale = 1.0f;
+    std::string _groupName;
+    int32_t _editorOrder = 0;
+    float _duration = 1.0f;
+    Tween::LoopType _loopType = Tween::LoopType::None;
+    int32_t _loopCount = -1;
+    Tween::EaseType _easeType = Tween::EaseType::Linear;
+    Engine::AnimationCurve _curve;
+    bool _useCurve = false;
+    T _start{};
+    T _end{};
+    std::unique_ptr<TFunction> _function;
+    float _currentTime = 0.0f;
+    float _currentRate = 0.0f;
+};
+
+}  // namespace OrvantaGames::Core::Tween
