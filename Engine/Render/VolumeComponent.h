@@ -39,7 +39,8 @@ public:
 protected:
     VolumeComponent() = default;
     void AddParameters(std::initializer_list<VolumeParameter*> parameters) {
-        _parameters.insert(_parameters.end(), parameters.begin(), parameters.end());
+        _parameters.reserve(_parameters.size() + parameters.size());
+        for (auto* parameter : parameters) _parameters.push_back(parameter);
     }
     void SetMenuPath(std::string_view path) { _menuPath = std::string(path); }
 
