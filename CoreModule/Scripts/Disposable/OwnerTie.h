@@ -22,4 +22,21 @@ inline Engine::Disposable TieToDestroy(const Engine::Ref<Engine::GameObject>& ow
     return owner->Destroyed().Subscribe(std::move(onDestroyed));
 }
 
+// The set-up pass of a scope or holder owned by a scene object: nothing once disposed;
+// disposed at once for a missing or destroyed owner; otherwise cleared, and on the first
+// pass tied to the owner so that it is disposed when the owner is destroyed.
+template <class Holder>
+void SetupWithOwner(Holder& holder, bool& isSetup, Engine::Disposable& ownerTie,
+                    const Engine::Ref<Engine::GameObject>& owner) {
+    if (holder.IsDisposed()) return;
+    if (!owner) {
+        holder.Dispose();
+        return;
+    }
+    holder.Clear();
+    if (isSetup) return;
+    isSetup = true;
+    ownerTie = TieToDestroy(owner, [&holder] { holder.Dispose(); });
+}
+
 }  // namespace OrvantaGames::Core::detail

@@ -64,15 +64,7 @@ void SimpleDisposable::Setup(const Engine::Ref<Engine::GameObject>& owner) { Set
 void SimpleDisposable::Setup(const Engine::Ref<Engine::Component>& owner) { SetupWith(detail::OwnerObject(owner)); }
 
 void SimpleDisposable::SetupWith(const Engine::Ref<Engine::GameObject>& owner) {
-    if (_isDisposed) return;
-    if (!owner) {
-        Dispose();
-        return;
-    }
-    Clear();
-    if (_isSetup) return;
-    _isSetup = true;
-    _ownerTie = detail::TieToDestroy(owner, [this] { Dispose(); });
+    detail::SetupWithOwner(*this, _isSetup, _ownerTie, owner);
 }
 
 Engine::CancellationToken SimpleDisposable::GetOrCreateToken() {

@@ -42,15 +42,7 @@ void SimpleCancellation::Setup(const Engine::Ref<Engine::GameObject>& owner) { S
 void SimpleCancellation::Setup(const Engine::Ref<Engine::Component>& owner) { SetupWith(detail::OwnerObject(owner)); }
 
 void SimpleCancellation::SetupWith(const Engine::Ref<Engine::GameObject>& owner) {
-    if (_isDisposed) return;
-    if (!owner) {
-        Dispose();
-        return;
-    }
-    Clear();
-    if (_isSetup) return;
-    _isSetup = true;
-    _ownerTie = detail::TieToDestroy(owner, [this] { Dispose(); });
+    detail::SetupWithOwner(*this, _isSetup, _ownerTie, owner);
 }
 
 void SimpleCancellation::Dispose() {
