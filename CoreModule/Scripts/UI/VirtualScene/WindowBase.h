@@ -168,12 +168,15 @@ protected:
     const std::shared_ptr<WindowRestoreParameter>& RestoreParameter() const noexcept { return _restoreParameter; }
     SimpleDisposable& BindDisposable() noexcept { return _bindDisposable; }
 
+    // Goes back to the history entry of screenState, closing the screens of the entries above
+    // it and hiding the current one; an id that is not in the history does nothing.
+    Engine::Task<> BackScreenAsync(Engine::CancellationToken token, int32_t screenState);
+
     void OnDestroy() override;
 
 private:
     Engine::Task<> RefreshScreenAsync(Engine::CancellationToken token,
                                       std::shared_ptr<OrvantaGames::Core::ScreenSetupParameter> setupParameter);
-    Engine::Task<> BackScreenAsync(Engine::CancellationToken token, int32_t screenState);
     void UpdateWindowAnchor();
     // Pops the top history entry and removes its back action (already gone when the back
     // key ran it).
