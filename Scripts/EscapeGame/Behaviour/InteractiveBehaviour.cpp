@@ -31,21 +31,21 @@ bool InteractiveBehaviour::IsSolvedMystery(Constants::MysteryType mysteryType) {
     return gameSystem && gameSystem->IsSolvedMystery(mysteryType);
 }
 
-Engine::Task<Engine::Ref<Engine::AudioSource>> InteractiveBehaviour::PlaySeAsync(Engine::CancellationToken token,
+Engine::Task<Engine::AudioPlayHandle> InteractiveBehaviour::PlaySeAsync(Engine::CancellationToken token,
                                                                                  float delay, Constants::SeType seType) {
     token.ThrowIfCancellationRequested();
-    if (seType == Constants::SeType::None) co_return Engine::Ref<Engine::AudioSource>();
+    if (seType == Constants::SeType::None) co_return Engine::AudioPlayHandle();
     if (IsPositiveDelay(delay)) co_await Engine::Delay(delay, token);
     auto sound = Core::SoundSystem::Instance();
-    if (!sound) co_return Engine::Ref<Engine::AudioSource>();
+    if (!sound) co_return Engine::AudioPlayHandle();
     co_return sound->PlaySe(static_cast<int32_t>(seType));
 }
 
-Engine::Task<Engine::Ref<Engine::AudioSource>> InteractiveBehaviour::PlayOwnSeAsync(Engine::CancellationToken token,
+Engine::Task<Engine::AudioPlayHandle> InteractiveBehaviour::PlayOwnSeAsync(Engine::CancellationToken token,
                                                                                     float delay) {
     token.ThrowIfCancellationRequested();
     if (IsPositiveDelay(delay)) co_await Engine::Delay(delay, token);
-    if (_seType == Constants::SeType::None) co_return Engine::Ref<Engine::AudioSource>();
+    if (_seType == Constants::SeType::None) co_return Engine::AudioPlayHandle();
     co_return co_await PlaySeAsync(token, _seDelay, _seType);
 }
 

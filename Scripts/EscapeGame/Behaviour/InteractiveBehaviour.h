@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "CoreModule/Scripts/Disposable/SimpleDisposable.h"
-#include "Engine/Audio/AudioSource.h"
+#include "Engine/Audio/AudioPlayHandle.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
@@ -49,15 +49,15 @@ public:
     virtual void OnDeactivate() { _active = false; }
 
     // Plays a sound effect: fails at once on a cancelled token; completes at once with no
-    // source for SeType::None; otherwise waits delay seconds of scaled frame time when delay
-    // is above 0, then plays and completes with the source (none when the sound system is
-    // missing, the index is out of range or every source is busy).
-    virtual Engine::Task<Engine::Ref<Engine::AudioSource>> PlaySeAsync(Engine::CancellationToken token, float delay,
+    // handle for SeType::None; otherwise waits delay seconds of scaled frame time when delay
+    // is above 0, then plays and completes with the handle of the play (empty when the sound
+    // system is missing, the index is out of range or every source is busy).
+    virtual Engine::Task<Engine::AudioPlayHandle> PlaySeAsync(Engine::CancellationToken token, float delay,
                                                                        Constants::SeType seType);
     // Plays the behaviour's own sound: waits delay seconds (when above 0), then, unless the
     // own sound is None, plays it after its own delay; the sound starts delay + seDelay
     // seconds after the call.
-    Engine::Task<Engine::Ref<Engine::AudioSource>> PlayOwnSeAsync(Engine::CancellationToken token, float delay);
+    Engine::Task<Engine::AudioPlayHandle> PlayOwnSeAsync(Engine::CancellationToken token, float delay);
 
     Constants::MysteryType PremiseMysteryType() const noexcept { return _premiseMysteryType; }
     bool IsActive() const noexcept { return _active; }
