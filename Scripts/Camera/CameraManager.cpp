@@ -171,6 +171,13 @@ Engine::Task<> CameraManager::PlayEventCameraAsync(Engine::CancellationToken tok
         StopCamera(end);
     });
     ReleaseOnExit unregister{registration.AsDisposable()};
+    // A wait of this sequence may end it, inside Cancel, before the registration above is
+    // reached: a cancelled run stops its cameras on the way out as well.
+    ReleaseOnExit stopWhenCancelled{Engine::Disposable::Create([token, start = info.startCamera, end = info.endCamera] {
+        if (!token.IsCancellationRequested()) return;
+        StopCamera(start);
+        StopCamera(end);
+    })};
 
     co_await FadeOutAsync(token, info.fadeColor, info.fadeOutDuration);
     if (info.startCamera) info.startCamera->Play();

@@ -94,11 +94,13 @@ Engine::Task<> InteractiveObjectManager::ChangeStageAsync(Engine::CancellationTo
         Engine::Ref<Stage> stage = FindStageRoot(scene);
         const StagePositionInfo* placement = GetStagePositionInfo(PlacedType(stageType));
         if (!stage || !placement) {
-            co_await UnloadSceneAsync(scene);
-            throw Engine::InvalidOperationException(
+            // Named before the unload, which destroys the stage object.
+            const std::string problem =
                 !stage ? "Stage scene '" + name + "' has no root object with a Stage."
                        : "No stage position entry for " + std::string(Engine::EnumToString(PlacedType(stageType))) +
-                             " (scene '" + name + "').");
+                             " (scene '" + name + "').";
+            co_await UnloadSceneAsync(scene);
+            throw Engine::InvalidOperationException(problem);
         }
         stage->transform()->SetPosition(placement->Position());
         stage->transform()->SetEulerAngles(placement->Angles());
