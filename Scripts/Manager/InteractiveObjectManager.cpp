@@ -1,6 +1,7 @@
 #include "Scripts/Manager/InteractiveObjectManager.h"
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include <fmt/format.h>
@@ -33,8 +34,12 @@ StageType PlacedType(StageType stageType) { return stageType == StageType::Title
 // Unloads one scene and releases what it left unreferenced; every engine operation runs to
 // its end.
 Engine::Task<> UnloadSceneAsync(Engine::Scene scene) {
-    if (scene.IsValid()) co_await Engine::ToTask(Engine::SceneManager::UnloadSceneAsync(scene));
-    co_await Engine::ToTask(Engine::Resources::UnloadUnusedAssets());
+    if (scene.IsValid()) {
+        auto unload = Engine::SceneManager::UnloadSceneAsync(scene);
+        co_await Engine::ToTask(unload);
+    }
+    auto release = Engine::Resources::UnloadUnusedAssets();
+    co_await Engine::ToTask(release);
 }
 
 Engine::Ref<Stage> FindStageRoot(const Engine::Scene& scene) {
@@ -58,7 +63,9 @@ const InteractiveObjectManager::StagePositionInfo* InteractiveObjectManager::Get
 Engine::Task<> InteractiveObjectManager::WaitForTurnAsync(Engine::CancellationToken token) {
     if (_isChanging) {
         Engine::Ref<InteractiveObjectManager> self(this);
-        co_await Engine::WaitWhile([self] { return self && self->_isChanging; }, token);
+        // Named, not a temporary of the await expression (whose captures g++ 12 may destroy twice).
+        std::function<bool()> busy = [self] { return self && self->_isChanging; };
+        co_await Engine::WaitWhile(std::move(busy), token);
         if (!self) throw Engine::OperationCanceledException("The stage manager was destroyed.", token);
     }
     _isChanging = true;
@@ -108,7 +115,8 @@ Engine::Task<> InteractiveObjectManager::ChangeStageAsync(Engine::CancellationTo
         stage->Setup();
 
         co_await Engine::Yield(token);
-        co_await Engine::ToTask(Engine::Resources::UnloadUnusedAssets(), token);
+        auto release = Engine::Resources::UnloadUnusedAssets();
+        co_await Engine::ToTask(release, token);
         co_await Engine::Yield(token);
     } catch (...) {
         failure = std::current_exception();
