@@ -158,6 +158,21 @@ TEST_F(SystemCoreTest, AMissingServiceTemplateFailsByItsPathBeforeAnyServiceIsMa
     EXPECT_FALSE(PrivacySystem::Exists());
 }
 
+TEST_F(SystemCoreTest, AFailingMemberOfTheGroupFailsTheStartUpWhileTheMembersAfterItRunOn) {
+    // A template without its service: the group's member finds no sharing service.
+    Start({"Resources/PermanentFeature/SharingSystem.json"});
+    std::ofstream(copy / "Resources/PermanentFeature/SharingSystem.json")
+        << R"({"objects": [{"id": 1, "name": "SharingSystem"}]})";
+    Engine::Task<> setup = SystemCore::SetupAsync(Engine::CancellationToken());
+    ASSERT_TRUE(RunUntilDone(setup));
+    EXPECT_NE(What(setup).find("The service SharingSystem does not exist"), std::string::npos) << What(setup);
+    const Strings group(std::find(steps.begin(), steps.end(), "NetworkSystem"), steps.end());
+    EXPECT_EQ(group, (Strings{"NetworkSystem", "SoundSystem", "RewardSystem", "GlobalMessageSystem", "ReviewSystem",
+                              "GameScoreSystem", "InventorySystem", "TrophySystem", "SharingSystem",
+                              "LocalNotificationSystem"}));
+    EXPECT_TRUE(LocalNotificationSystemBase::Exists());
+}
+
 TEST_F(SystemCoreTest, AMissingGameSettingRecordFailsTheStartUpByName) {
     Start({"Resources/dat_game_setting.json"});
     Engine::Task<> setup = SystemCore::SetupAsync(Engine::CancellationToken());
