@@ -74,23 +74,26 @@ void Runtime::RunFrame(float unscaledDelta, double realtimeSinceStartup) {
 void Runtime::RunPoint(FramePoint point) {
     auto& list = _waiters[static_cast<int>(point)];
     if (list.empty()) return;
-    auto current = std::move(list);
-    list.clear();
-    std::vector<std::function<bool()>> kept;
-    for (auto& waiter : current) {
+    // The waiters polled now move aside; those added during the point go to the emptied list
+    // and wait for the next occurrence, after the ones kept.
+    auto& polled = _polled[static_cast<int>(point)];
+    polled.swap(list);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polled.size(); ++i) {
+        FrameWaiter* waiter = polled[i];
         bool done = true;
         try {
-            done = waiter();
+            done = waiter->Poll();
         } catch (...) {
             Debug::LogCurrentException();
         }
-        if (!done) kept.push_back(std::move(waiter));
+        if (done) waiter->Release();
+        else polled[kept++] = waiter;
     }
-    current.clear();
-    if (!list.empty()) {
-        kept.insert(kept.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-    }
-    list = std::move(kept);
+    polled.resize(kept);
+    polled.insert(polled.end(), list.begin(), list.end());
+    list.clear();
+    list.swap(polled);
 }
 
 void Runtime::RunSystems(SystemPhase phase) {
@@ -103,8 +106,30 @@ void Runtime::RunSystems(SystemPhase phase) {
     std::erase_if(systems, [](const std::shared_ptr<Tick>& t) { return !t->alive; });
 }
 
+namespace {
+// A waiter given as a function.
+class FunctionWaiter final : public FrameWaiter {
+public:
+    explicit FunctionWaiter(std::function<bool()> poll) : _poll(std::move(poll)) {}
+    bool Poll() override { return _poll(); }
+    void Release() noexcept override { delete this; }
+
+private:
+    std::function<bool()> _poll;
+};
+}  // namespace
+
 void Runtime::AddWaiter(FramePoint point, std::function<bool()> waiter) {
-    _waiters[static_cast<int>(point)].push_back(std::move(waiter));
+    AddWaiter(point, new FunctionWaiter(std::move(waiter)));
+}
+
+void Runtime::AddWaiter(FramePoint point, FrameWaiter* waiter) {
+    try {
+        _waiters[static_cast<int>(point)].push_back(waiter);
+    } catch (...) {
+        waiter->Release();
+        throw;
+    }
 }
 
 std::size_t Runtime::WaiterCount(FramePoint point) const { return _waiters[static_cast<int>(point)].size(); }
@@ -476,9 +501,14 @@ void Runtime::Shutdown() {
             any = true;
             auto dropped = std::move(list);
             list.clear();
-            dropped.clear();
+            for (auto* waiter : dropped) waiter->Release();
         }
         if (!any) break;
+    }
+    for (auto& list : _waiters) {
+        auto dropped = std::move(list);
+        list.clear();
+        for (auto* waiter : dropped) waiter->Release();
     }
     _ticks.clear();
     for (auto& s : _systems) s.clear();

@@ -40,6 +40,20 @@ struct SceneRecord {
     std::vector<GameObject*> roots;
 };
 
+// A party waiting at a frame point (the frame waits of the task layer). The point polls it
+// once per occurrence and lets go of it (Release) once Poll gave true or threw, or when the
+// engine shuts down. It is reached through a plain pointer, so the points' lists stay flat
+// and are reused from frame to frame.
+class FrameWaiter {
+public:
+    // True when the wait is over.
+    virtual bool Poll() = 0;
+    virtual void Release() noexcept = 0;
+
+protected:
+    ~FrameWaiter() = default;
+};
+
 // Per-runtime state of an engine module, made on first use and destroyed with the runtime
 // (in reverse order of creation, before the remaining objects are freed).
 class RuntimeService {
@@ -77,6 +91,8 @@ public:
 
     // --- frame points ---
     void AddWaiter(FramePoint point, std::function<bool()> waiter);
+    // The point holds waiter until it releases it (at once, when adding it fails).
+    void AddWaiter(FramePoint point, FrameWaiter* waiter);
     std::size_t WaiterCount(FramePoint point) const;
     Disposable AddUpdateTick(std::function<void()> tick);
     Disposable AddSystem(SystemPhase phase, std::function<void()> system);
@@ -150,7 +166,9 @@ private:
     void FreeGameObject(GameObject* object);
     void CollectPostOrder(GameObject* object, std::vector<GameObject*>& out);
 
-    std::array<std::vector<std::function<bool()>>, FramePointCount> _waiters;
+    std::array<std::vector<FrameWaiter*>, FramePointCount> _waiters;
+    // The waiters being polled at a point; kept between frames for its capacity.
+    std::array<std::vector<FrameWaiter*>, FramePointCount> _polled;
     std::vector<std::shared_ptr<Tick>> _ticks;
     std::array<std::vector<std::shared_ptr<Tick>>, 3> _systems;
 
