@@ -7,16 +7,10 @@
 
 namespace Engine::detail {
 
-namespace {
-Runtime* g_current = nullptr;
-uint64_t g_generation = 0;
-
-}  // namespace
-
 Runtime::Runtime() {
-    if (g_current) throw InvalidOperationException("An engine is already running in this process.");
-    g_current = this;
-    ++g_generation;
+    if (s_current) throw InvalidOperationException("An engine is already running in this process.");
+    s_current = this;
+    ++s_generation;
     auto& scene = CreateScene("Untitled", "");
     scene.loaded = true;
     activeSceneHandle = scene.handle;
@@ -24,16 +18,12 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
     Shutdown();
-    if (g_current == this) g_current = nullptr;
+    if (s_current == this) s_current = nullptr;
 }
 
-Runtime& Runtime::Current() {
-    if (!g_current) throw InvalidOperationException("No engine is running: create an Engine::Host first.");
-    return *g_current;
+void Runtime::ThrowNotRunning() {
+    throw InvalidOperationException("No engine is running: create an Engine::Host first.");
 }
-
-Runtime* Runtime::TryCurrent() noexcept { return g_current; }
-uint64_t Runtime::Generation() noexcept { return g_generation; }
 
 // ---------------------------------------------------------------- frame
 
@@ -123,14 +113,7 @@ void Runtime::AddWaiter(FramePoint point, std::function<bool()> waiter) {
     AddWaiter(point, new FunctionWaiter(std::move(waiter)));
 }
 
-void Runtime::AddWaiter(FramePoint point, FrameWaiter* waiter) {
-    try {
-        _waiters[static_cast<int>(point)].push_back(waiter);
-    } catch (...) {
-        waiter->Release();
-        throw;
-    }
-}
+
 
 std::size_t Runtime::WaiterCount(FramePoint point) const { return _waiters[static_cast<int>(point)].size(); }
 

@@ -70,10 +70,13 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* TryCurrent() noexcept;
+    static Runtime& Current() {
+        if (!s_current) ThrowNotRunning();
+        return *s_current;
+    }
+    static Runtime* TryCurrent() noexcept { return s_current; }
     // Increases every time a runtime starts; lets per-type statics tell a new engine apart.
-    static uint64_t Generation() noexcept;
+    static uint64_t Generation() noexcept { return s_generation; }
 
     // --- frame ---
     void RunFrame(float unscaledDelta, double realtimeSinceStartup);
@@ -92,7 +95,14 @@ public:
     // --- frame points ---
     void AddWaiter(FramePoint point, std::function<bool()> waiter);
     // The point holds waiter until it releases it (at once, when adding it fails).
-    void AddWaiter(FramePoint point, FrameWaiter* waiter);
+    void AddWaiter(FramePoint point, FrameWaiter* waiter) {
+        try {
+            _waiters[static_cast<int>(point)].push_back(waiter);
+        } catch (...) {
+            waiter->Release();
+            throw;
+        }
+    }
     std::size_t WaiterCount(FramePoint point) const;
     Disposable AddUpdateTick(std::function<void()> tick);
     Disposable AddSystem(SystemPhase phase, std::function<void()> system);
@@ -151,6 +161,10 @@ public:
     static void Guard(F&& f);
 
 private:
+    [[noreturn]] static void ThrowNotRunning();
+    static inline Runtime* s_current = nullptr;
+    static inline uint64_t s_generation = 0;
+
     struct Tick {
         std::function<void()> fn;
         bool alive = true;

@@ -17,7 +17,7 @@ class FrameWait final : public detail::TaskState<void>, public detail::FrameWait
 public:
     enum class Kind : uint8_t { Yield, NextFrame, Delay, DelayFrame, Until, While };
 
-    FrameWait(Kind kind, CancellationToken token) : _token(std::move(token)), _kind(kind) {}
+    FrameWait(Kind kind, CancellationToken token) : _token(std::move(token)), _kind(kind) { ExemptFromPendingList(); }
 
     bool Poll() override {
         if (_token.CanBeCanceled() && _token.IsCancellationRequested()) {

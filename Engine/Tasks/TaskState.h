@@ -277,7 +277,7 @@ public:
         if (_abandoned) return;
         if (!_first) {
             _first.emplace(std::move(continuation));
-            if (!_tracked) TrackPending(*this);
+            if (!_tracked && !_untracked) TrackPending(*this);
         } else {
             _more.push_back(std::move(continuation));
         }
@@ -336,6 +336,11 @@ public:
         if (_failure) std::rethrow_exception(_failure);
     }
 
+protected:
+    // For states whose producer the engine itself drops at shutdown (frame waits): they need
+    // no place in the shutdown's list of pending states.
+    void ExemptFromPendingList() noexcept { _untracked = true; }
+
 private:
     friend void TrackPending(TaskStateBase&) noexcept;
     friend void UntrackPending(TaskStateBase&) noexcept;
@@ -348,6 +353,7 @@ private:
     bool _observed = false;
     bool _abandoned = false;
     bool _tracked = false;
+    bool _untracked = false;
     std::exception_ptr _failure;
     std::optional<TaskContinuation> _first;
     std::vector<TaskContinuation> _more;
@@ -374,7 +380,7 @@ class TaskState<void> : public TaskStateBase {};
 
 template <class T>
 StatePtr<TaskState<T>> MakeState() {
-    return StatePtr<TaskState<T>>(new TaskState<T>());
+    return StatePtr<TaskState<T>>(new TaskState<T>);  // every member has its initialiser: no zeroing pass
 }
 
 // Completes state (kept alive for the call) with value, or without one for a void state.
