@@ -110,6 +110,8 @@ public:
     // --- objects ---
     GameObject* CreateGameObject(std::string name, int32_t sceneHandle = -1);
     void RegisterComponent(Component* component);
+    // The per-frame order of components: execution order, then creation.
+    static bool UpdateOrderLess(const Component* a, const Component* b) noexcept;
     void UnregisterComponent(Component* component);
     void RequestDestroy(Object* object);
     void DestroyNow(Object* object);
@@ -189,6 +191,8 @@ private:
     std::map<int32_t, std::unique_ptr<GameObject>> _gameObjects;
     std::map<int32_t, std::unique_ptr<Object>> _assets;
     std::vector<Component*> _updateList;   // sorted by (execution order, instance id); null = removed
+    std::vector<Component*> _lateUpdateList;  // the same order; without those known to keep the empty LateUpdate
+    std::size_t _unstarted = 0;            // registered components whose Start has not run
     std::vector<Component*> _pendingComponents;
     int _iterating = 0;
     bool _updateListDirty = false;
