@@ -85,25 +85,31 @@ public:
 private:
     void Look() {
         _looked = true;
-        std::vector<std::filesystem::path> candidates;
-        if (!_chosen.empty()) {
-            candidates.push_back(_chosen);
-        } else {
-            for (const char* p : FixedPaths) candidates.emplace_back(p);
-            if (auto found = FromFontconfig(); !found.empty()) candidates.push_back(found);
-        }
         if (!_library && FT_Init_FreeType(&_library) != 0) _library = nullptr;
-        for (const auto& file : candidates) {
-            std::error_code ec;
-            if (!_library || !std::filesystem::is_regular_file(file, ec)) continue;
-            if (FT_New_Face(_library, file.c_str(), 0, &_face) == 0) {
-                _file = file;
-                return;
+        if (!_chosen.empty()) {
+            Open(_chosen);
+        } else {
+            for (const char* p : FixedPaths) {
+                if (Open(p)) break;
             }
-            _face = nullptr;
+            if (!_face) {
+                if (auto found = FromFontconfig(); !found.empty()) Open(found);
+            }
         }
+        if (_face) return;
         Debug::LogWarning("No font file for text was found (looked for a Japanese-capable font such as "
                           "fonts-ipafont-gothic); labels are drawn in the built-in block font.");
+    }
+
+    bool Open(const std::filesystem::path& file) {
+        std::error_code ec;
+        if (!_library || !std::filesystem::is_regular_file(file, ec)) return false;
+        if (FT_New_Face(_library, file.c_str(), 0, &_face) != 0) {
+            _face = nullptr;
+            return false;
+        }
+        _file = file;
+        return true;
     }
 
     static std::filesystem::path FromFontconfig() {
@@ -126,6 +132,7 @@ private:
             FcPatternDestroy(match);
         }
         FcPatternDestroy(pattern);
+        FcFini();
         return out;
 #else
         return {};
