@@ -33,12 +33,16 @@ void AudioSource::Play() {
     if (!IsActiveAndEnabled()) return;
     _paused = false;
     if (!_clip) return;
-    if (!_playing) _startFrame = CurrentFrame();
+    if (!_playing) {
+        _startFrame = CurrentFrame();
+        ++_playGeneration;
+    }
     _playing = true;
 }
 
 void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float /*volumeScale*/) {
     if (!IsActiveAndEnabled() || !clip) return;
+    ++_playGeneration;
     _oneShots.push_back({clip->Length(), CurrentFrame()});
 }
 

@@ -62,6 +62,9 @@ public:
     bool IsPaused() const noexcept { return _paused; }
     // One-shots still sounding.
     std::size_t OneShotCount() const noexcept { return _oneShots.size(); }
+    // Counts the plays this source has started: Play from a stop (not a resume) and every
+    // PlayOneShot that sounds raise it by one. A play handle compares it with its own.
+    uint64_t PlayGeneration() const noexcept { return _playGeneration; }
 
     // The mixer's step: moves playback on by seconds, unless it started in this frame.
     void Advance(float seconds, int32_t frame);
@@ -84,6 +87,7 @@ private:
     bool _playing = false;
     bool _paused = false;
     int32_t _startFrame = -1;
+    uint64_t _playGeneration = 0;
     std::vector<OneShot> _oneShots;
 };
 

@@ -180,13 +180,13 @@ Engine::Task<> SoundSystem::StopAsync(Engine::CancellationToken token, float fad
     _isPlayingFade = false;
 }
 
-Engine::Ref<Engine::AudioSource> SoundSystem::PlaySe(int32_t targetIndex) {
+Engine::AudioPlayHandle SoundSystem::PlaySe(int32_t targetIndex) {
     if (targetIndex < 0 || targetIndex >= static_cast<int32_t>(_seAudioClipList.size())) return {};
     for (const auto& source : _seAudioSources) {
         if (!source || source->IsPlaying()) continue;
         source->SetVolume(_seVolume);
         source->PlayOneShot(_seAudioClipList[targetIndex]);
-        return source;
+        return Engine::AudioPlayHandle::OfLatestPlay(source);
     }
     return {};
 }

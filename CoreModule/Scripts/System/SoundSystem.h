@@ -6,6 +6,7 @@
 #include "CoreModule/Scripts/Common/Singleton/SceneRelatedBehaviour.h"
 #include "CoreModule/Scripts/System/SoundSettingData.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioPlayHandle.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Engine/Tasks/Task.h"
@@ -67,9 +68,10 @@ public:
     // Fades the playing music out and stops it; ends at once when no music plays.
     Engine::Task<> StopAsync(Engine::CancellationToken token, float fadeOutDuration);
 
-    // Plays the effect once on the first idle pool source and gives it; none for an index
-    // outside the effect list or when every pool source is busy.
-    Engine::Ref<Engine::AudioSource> PlaySe(int32_t targetIndex);
+    // Plays the effect once on the first idle pool source and gives the handle of that play;
+    // an empty handle for an index outside the effect list or when every pool source is busy.
+    // The pool source is shared: once it plays something else the handle no longer stops it.
+    Engine::AudioPlayHandle PlaySe(int32_t targetIndex);
 
     // Clamped to 0 to 1 and set on the sources at once; not saved.
     void SetBgmVolume(float volume);

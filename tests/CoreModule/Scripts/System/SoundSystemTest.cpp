@@ -287,14 +287,15 @@ TEST_F(SoundSystemTest, EffectsTakeTheFirstIdlePoolSourceAndAreDroppedWhenAllAre
     EXPECT_FALSE(System().PlaySe(3));
     const char* pool[] = {"Se1", "Se2", "Se3", "Se4"};
     for (const char* name : pool) {
-        auto source = System().PlaySe(2);
-        ASSERT_TRUE(source);
+        auto play = System().PlaySe(2);
+        ASSERT_TRUE(play);
+        auto source = play.Source();
         EXPECT_EQ(source, Source(name));
         EXPECT_FLOAT_EQ(source->Volume(), 0.5f);
     }
     EXPECT_FALSE(System().PlaySe(0));
     Step(3);  // the 1.2 s effect has ended everywhere
-    EXPECT_EQ(System().PlaySe(0), Source("Se1"));
+    EXPECT_EQ(System().PlaySe(0).Source(), Source("Se1"));
 }
 
 TEST_F(SoundSystemTest, MuteActsOnThePlayingMusicOnly) {
