@@ -154,7 +154,8 @@ private:
     static Engine::Task<std::shared_ptr<IDialogResult>> OpenTypedAsync(Engine::Ref<IDialogT<TA, TB>> dialog,
                                                                        Engine::CancellationToken token,
                                                                        std::shared_ptr<TA> param) {
-        co_return co_await dialog->OpenAsync(token, param);
+        auto opening = dialog->OpenAsync(token, param);
+        co_return co_await opening;
     }
 
     Engine::Task<std::shared_ptr<IDialogResult>> OpenCoreAsync(Engine::CancellationToken token, Engine::Ref<IDialog> dialog,
@@ -217,10 +218,13 @@ Engine::Task<std::shared_ptr<TB>> DialogManager::OpenDialogAsync(Engine::Cancell
     auto typed = dialog.template As<IDialogT<TA, TB>>();
     if (!typed) ThrowWrongTypes(dialogId);
     if (!param) throw Engine::ArgumentNullException("param");
-    std::shared_ptr<IDialogResult> result = co_await OpenCoreAsync(
-        token, dialog, param->EnableCancel(), param->DisplayBgImage(), pickupTransform,
-        [typed, param](Engine::CancellationToken t) { return OpenTypedAsync<TA, TB>(typed, t, param); },
-        [typed, param](Engine::CancellationToken t) { return typed->ReopenAsync(t, param); });
+    // The operand of each co_await is a named task: g++ 12 destroys the temporaries of a
+    // co_await expression twice.
+    OpenFunc open = [typed, param](Engine::CancellationToken t) { return OpenTypedAsync<TA, TB>(typed, t, param); };
+    ReopenFunc reopen = [typed, param](Engine::CancellationToken t) { return typed->ReopenAsync(t, param); };
+    auto opening = OpenCoreAsync(token, dialog, param->EnableCancel(), param->DisplayBgImage(), pickupTransform,
+                                 std::move(open), std::move(reopen));
+    std::shared_ptr<IDialogResult> result = co_await opening;
     co_return std::dynamic_pointer_cast<TB>(result);
 }
 
