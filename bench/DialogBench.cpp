@@ -80,3 +80,5 @@ void BM_DialogOpenClose(benchmark::State& state) {
 BENCHMARK(BM_DialogOpenClose)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -9,6 +9,8 @@
 #include "CoreModule/Scripts/UI/UISystem.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Host/Host.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/Time/Time.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -171,6 +173,21 @@ TEST_F(ScreenInformationManagerTest, ACancelledPlayHidesTheBannerItsButtonAndThe
         EXPECT_FALSE(ButtonShown()) << cancelAfter;
         EXPECT_FALSE(BannerShown()) << cancelAfter;
     }
+}
+
+TEST_F(ScreenInformationManagerTest, TheProjectsBannerFadesInAndOut) {
+    auto banner = Engine::Resources::Load<ScreenInformation>("UI/ScreenInformation/ScreenInformation");
+    ASSERT_TRUE(banner);
+    manager->AddScreenInformation(1, banner);
+    auto group = manager->Information(1)->GetComponent<Engine::UI::CanvasGroup>();
+    auto play = manager->PlayAsync(1, "申し訳ありません。", 1.0f, CancellationToken::None());
+    StepUntilButton();
+    EXPECT_NEAR(group->Alpha(), 1.0f, 1e-4f);
+    EXPECT_EQ(manager->Information(1)->Label()->GetText(), "申し訳ありません。");
+    closeButton->SimulateClick();
+    StepUntilDone(play);
+    EXPECT_TRUE(play.IsCompletedSuccessfully());
+    EXPECT_NEAR(group->Alpha(), 0.0f, 1e-4f);
 }
 
 }  // namespace
