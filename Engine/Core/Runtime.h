@@ -110,6 +110,10 @@ public:
     int32_t activeSceneHandle = 0;
     void AddRoot(GameObject* object, std::ptrdiff_t index = -1);
     void RemoveRoot(GameObject* object);
+    // Puts freshly made root objects under their parents in one pass, in list order (each becomes its
+    // parent's last child), keeping their local values. The links must form no cycle and touch no object
+    // being destroyed; this is how a file's hierarchy is built in time linear in its size.
+    void LinkBuiltHierarchy(const std::vector<std::pair<GameObject*, GameObject*>>& links);
     // Moves a root object (with its sub-tree) to the end of another scene's roots.
     void MoveRootToScene(GameObject& root, int32_t handle);
 
@@ -148,7 +152,8 @@ private:
     void DestroyGameObjectTree(GameObject* root);
     void DestroyComponentNow(Component* component);
     void FreeGameObject(GameObject* object);
-    void CollectPostOrder(GameObject* object, std::vector<GameObject*>& out);
+    void CollectPostOrder(GameObject* root, std::vector<GameObject*>& out);
+    bool HoldsComponentBeingDestroyed(GameObject* root) const;
 
     std::array<std::vector<std::function<bool()>>, FramePointCount> _waiters;
     std::vector<std::shared_ptr<Tick>> _ticks;
@@ -161,6 +166,10 @@ private:
     int _iterating = 0;
     bool _updateListDirty = false;
     std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> _destroyQueue;
+    // Components whose own destruction callbacks are running (innermost last).
+    std::vector<Component*> _componentsBeingDestroyed;
+    // Objects whose immediate destruction waits for those callbacks to end.
+    std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> _postponedDestroys;
 
     std::vector<SceneRecord> _scenes;
     int32_t _nextSceneHandle = 1;
