@@ -90,6 +90,11 @@ public:
     // Objects in scene order (scenes in load order, the survive-loads scene last) then creation order.
     std::vector<GameObject*> ObjectsInSceneOrder(bool includeInactive) const;
     const std::map<int32_t, std::unique_ptr<GameObject>>& GameObjects() const noexcept { return _gameObjects; }
+    // OnApplicationPause / OnApplicationFocus of every enabled component of active objects,
+    // in scene order then component order; a component disabled or destroyed by an earlier
+    // callback is skipped, one that throws is reported and the others still hear it.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
     // Assets and other objects that are not scene objects; the runtime owns them.
     Object* AdoptAsset(std::unique_ptr<Object> asset);
     void ReleaseAsset(Object* asset);
