@@ -1,0 +1,72 @@
+#include "Player/CommandLine.h"
+
+#include <charconv>
+
+namespace OrvantaGames::Brimwald::Player {
+
+const char* const Usage =
+    "usage: brimwald                               play the game in a window\n"
+    "       brimwald run --script FILE [options]   play a script headless\n"
+    "options of run:\n"
+    "  --transcript FILE   write the transcript there (default: standard output)\n"
+    "  --frames DIR        write the pictures of png steps there\n"
+    "  --every N           with --frames, also a picture every N frames\n"
+    "  --data DIR          the save folder (a second run continues the saved game)\n"
+    "  --content DIR       the content folder (default: Assets)\n"
+    "  --scene NAME        start with this scene instead of the project's first\n"
+    "  --seed N            the random generator's seed (default 0)\n";
+
+std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    Command command;
+    if (args.empty()) {
+        command.kind = Command::Kind::Window;
+        return command;
+    }
+    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return command;
+    if (args[0] != "run") {
+        error = "unknown command '" + args[0] + "'";
+        return std::nullopt;
+    }
+    command.kind = Command::Kind::Run;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (i + 1 >= args.size()) {
+            error = "'" + flag + "' " + (flag.rfind("--", 0) == 0 ? "needs a value" : "is not an option");
+            return std::nullopt;
+        }
+        const std::string& value = args[++i];
+        auto number = [&](auto& out) {
+            auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), out);
+            if (ec != std::errc() || ptr != value.data() + value.size()) {
+                error = "'" + flag + "' needs a number, not '" + value + "'";
+                return false;
+            }
+            return true;
+        };
+        if (flag == "--script") command.script = value;
+        else if (flag == "--transcript") command.transcriptFile = value;
+        else if (flag == "--frames") command.options.framesFolder = value;
+        else if (flag == "--data") command.options.dataFolder = value;
+        else if (flag == "--content") command.options.contentFolder = value;
+        else if (flag == "--scene") command.options.firstScene = value;
+        else if (flag == "--every") {
+            if (!number(command.options.everyFrames)) return std::nullopt;
+            if (command.options.everyFrames < 0) {
+                error = "'--every' needs a number, not '" + value + "'";
+                return std::nullopt;
+            }
+        } else if (flag == "--seed") {
+            if (!number(command.options.seed)) return std::nullopt;
+        } else {
+            error = "unknown option '" + flag + "'";
+            return std::nullopt;
+        }
+    }
+    if (command.script.empty()) {
+        error = "run needs --script FILE";
+        return std::nullopt;
+    }
+    return command;
+}
+
+}  // namespace OrvantaGames::Brimwald::Player
