@@ -1,10 +1,115 @@
 #include "Player/Extensions.h"
 
+#include <memory>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "Engine/Core/EnumTraits.h"
+#include "Engine/Rx/Observable.h"
+#include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/Models/BrimwaldGameRule.h"
+#include "Scripts/EscapeGame/Models/PossessedInventoryModel.h"
+#include "Scripts/System/BrimwaldGameSystem.h"
+
 namespace OrvantaGames::Brimwald::Player {
 
+namespace {
+
+using Brimwald::BrimwaldGameSystem;
+using Brimwald::Constants;
+
+Engine::Ref<BrimwaldGameSystem> GameSystem() { return Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>(); }
+
+template <class E>
+E Parse(const std::string& name, std::string_view what) {
+    auto value = Engine::EnumParse<E>(name);
+    if (!value) throw std::invalid_argument(fmt::format("'{}' is not a {}", name, what));
+    return *value;
+}
+
+ProbeResult Status(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw std::invalid_argument("usage: status None|Playing|Event");
+    const auto wanted = args[0];
+    if (wanted != "None" && wanted != "Playing" && wanted != "Event") {
+        throw std::invalid_argument(fmt::format("'{}' is not a game status", wanted));
+    }
+    auto system = GameSystem();
+    if (!system) return {wanted == "None", "no game system"};
+    static constexpr const char* names[] = {"None", "Playing", "Event"};
+    const auto status = static_cast<int32_t>(system->CurrentGameStatus().Value());
+    const std::string seen = status >= 0 && status < 3 ? names[status] : std::to_string(status);
+    return {seen == wanted, seen};
+}
+
+ProbeResult Solved(const std::vector<std::string>& args, bool wanted) {
+    if (args.size() != 1) throw std::invalid_argument(wanted ? "usage: solved MYSTERY" : "usage: unsolved MYSTERY");
+    const auto mystery = Parse<Constants::MysteryType>(args[0], "mystery");
+    auto system = GameSystem();
+    if (!system) return {false, "no game system"};
+    const bool solved = system->IsSolvedMystery(mystery);
+    return {solved == wanted, solved ? "solved" : "unsolved"};
+}
+
+// "item NAME" (held) or "item NAME none" (not held).
+ProbeResult Item(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2 || (args.size() == 2 && args[1] != "none")) {
+        throw std::invalid_argument("usage: item ITEM [none]");
+    }
+    const auto type = Parse<Constants::InventoryStockType>(args[0], "item");
+    const bool wanted = args.size() == 1;
+    auto system = GameSystem();
+    if (!system || !system->BrimwaldGameRule()) return {!wanted, "no game running"};
+    const bool held = system->BrimwaldGameRule()->PossessedInventoryModel()->HasItem(type);
+    return {held == wanted, held ? "held" : "not held"};
+}
+
+// Subscribes to the game system's streams whenever a new one appears.
+class GameWatcher {
+public:
+    void operator()(Transcript& transcript) {
+        auto system = GameSystem();
+        if (system.Get() == _system.Get() && static_cast<bool>(system) == static_cast<bool>(_system)) return;
+        _subscriptions.clear();
+        _system = system;
+        if (!system) return;
+        Transcript* t = &transcript;
+        _subscriptions.push_back(system->CurrentGameStatus().Subscribe([t](Constants::GameStatus status) {
+            static constexpr const char* names[] = {"None", "Playing", "Event"};
+            const auto i = static_cast<int32_t>(status);
+            t->Write("status", i >= 0 && i < 3 ? names[i] : std::to_string(i));
+        }));
+        _subscriptions.push_back(system->SolvedMysteryAsObservable().Subscribe(
+            [t](const BrimwaldGameSystem::SolvedMysteryInfo& info) {
+                if (info.MysteryType != Constants::MysteryType::None) {
+                    t->Write("solved", Engine::EnumToString(info.MysteryType));
+                } else {
+                    t->Write("used", fmt::format("{} without a mystery", Engine::EnumToString(info.InventoryStockType)));
+                }
+            }));
+        _subscriptions.push_back(system->GainItemAsObservable().Subscribe(
+            [t](const std::shared_ptr<Brimwald::InventoryStockModel>& item) {
+                t->Write("gained", item ? Engine::EnumToString(item->InventoryStockType()) : std::string("none"));
+            }));
+        _subscriptions.push_back(system->UseItemAsObservable().Subscribe(
+            [t](Constants::InventoryStockType item) { t->Write("used", Engine::EnumToString(item)); }));
+    }
+
+private:
+    Engine::Ref<BrimwaldGameSystem> _system;
+    std::vector<Engine::Disposable> _subscriptions;
+};
+
+}  // namespace
+
 void AddGameExtensions(ScriptRunner& runner) {
-    // The game's own probes and watchers join here as its systems come to exist.
-    (void)runner;
+    runner.AddExtension([](Probes& probes, Transcript& transcript, ScriptRunner&) {
+        probes.Add("status", Status);
+        probes.Add("solved", [](const auto& args) { return Solved(args, true); });
+        probes.Add("unsolved", [](const auto& args) { return Solved(args, false); });
+        probes.Add("item", Item);
+        transcript.AddWatcher(GameWatcher{});
+    });
 }
 
 }  // namespace OrvantaGames::Brimwald::Player

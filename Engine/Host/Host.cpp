@@ -10,6 +10,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Random/Random.h"
 #include "Engine/Time/SystemClock.h"
+#include "Engine/UI/EventSystem.h"
 
 namespace Engine {
 
@@ -49,6 +50,7 @@ Host::Host(HostOptions options) : _options(std::move(options)) {
     _runtime->cacheFolder = cache.string();
     Random::InitState(_options.seed);
     if (_options.device) Device::SetProfile(*_options.device);
+    UI::EventSystem::AttachToInput();
 
     _startWallClock = _options.realClock
                           ? std::chrono::duration_cast<std::chrono::milliseconds>(

@@ -45,6 +45,7 @@ public:
         t.Field("_farClipPlane", &Camera::_farClipPlane);
         t.Field("_rect", &Camera::_rect);
         t.Field("_renderPostProcessing", &Camera::_renderPostProcessing);
+        t.Field("_overlayCameras", &Camera::_overlayCameras);
     }
 
     // The first enabled camera tagged "MainCamera" on an active object (scene order), or none.
@@ -102,6 +103,14 @@ public:
     // eye outwards for a perspective camera, along the forward axis for an orthographic one.
     Ray ScreenPointToRay(Vector3 position) const;
 
+    // --- overlay stack ---
+    // Cameras whose pictures are laid over this one's (each still drawn in its own depth
+    // order); a camera is in the stack at most once.
+    const std::vector<Ref<Camera>>& OverlayCameras() const noexcept { return _overlayCameras; }
+    bool ContainsOverlayCamera(const Ref<Camera>& camera) const;
+    // Appends the camera unless it is none or already in the stack; true when appended.
+    bool AddOverlayCamera(const Ref<Camera>& camera);
+
     // --- colour target ---
     // The picture this camera drew in the last rendered frame (its pixel rectangle's size).
     const FrameBuffer& ColorTarget() const noexcept { return _colorTarget; }
@@ -118,6 +127,7 @@ private:
     float _farClipPlane = 1000.0f;
     Rect _rect{0.0f, 0.0f, 1.0f, 1.0f};
     bool _renderPostProcessing = false;
+    std::vector<Ref<Camera>> _overlayCameras;
     FrameBuffer _colorTarget;
 };
 

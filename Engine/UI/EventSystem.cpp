@@ -4,19 +4,31 @@
 #include <map>
 
 #include "Engine/Core/Runtime.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
-#include "Engine/UI/PointerEventData.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace Engine::UI {
 
 namespace {
 
-struct PointerState final : detail::RuntimeService {
-    std::map<int32_t, Ref<GameObject>> pressed;
+struct PointerRecord {
+    Ref<GameObject> press;     // the object that took the press, or none
+    Ref<GameObject> pressHit;  // the object of the target hit at the press
+    Vector2 pressPosition;
+    bool dragging = false;
+    std::vector<Ref<GameObject>> hovered;  // the hit object and its parents, nearest first
 };
+
+struct PointerState final : detail::RuntimeService {
+    std::map<int32_t, PointerRecord> pointers;
+    Disposable pump;
+    ~PointerState() override { pump.Dispose(); }
+};
+
+PointerState& State() { return detail::Runtime::Current().Service<PointerState>(); }
 
 struct Candidate {
     Graphic* graphic;
@@ -48,26 +60,86 @@ void Visit(GameObject& object, Vector3 point, std::size_t& index, std::vector<Ca
     for (std::size_t i = 0; i < t.ChildCount(); ++i) Visit(t.ChildAt(i).Owner(), point, index, out);
 }
 
-// The object that handles a press on the hit object: it or the nearest parent with a handler.
 template <class Handler>
-GameObject* HandlerObject(GameObject& hit) {
-    for (Transform* t = &hit.GetTransform(); t; t = t->ParentPointer()) {
-        GameObject& o = t->Owner();
-        for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
-            if (dynamic_cast<Handler*>(o.ComponentAt(i))) return &o;
-        }
+bool HasHandler(GameObject& o) {
+    for (std::size_t i = 0; i < o.ComponentCount(); ++i) {
+        if (dynamic_cast<Handler*>(o.ComponentAt(i))) return true;
+    }
+    return false;
+}
+
+// The object that handles an event on the hit object: it or the nearest parent with a handler.
+template <class Handler>
+GameObject* HandlerObject(GameObject* hit) {
+    for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->ParentPointer()) {
+        if (HasHandler<Handler>(t->Owner())) return &t->Owner();
     }
     return nullptr;
 }
 
 template <class Handler, class F>
-void Deliver(GameObject& object, F&& call) {
+void Deliver(const Ref<GameObject>& target, F&& call) {
+    GameObject* object = target.Get();
+    if (!object) return;
     std::vector<Ref<Component>> handlers;
-    for (std::size_t i = 0; i < object.ComponentCount(); ++i) {
-        if (dynamic_cast<Handler*>(object.ComponentAt(i))) handlers.emplace_back(object.ComponentAt(i));
+    for (std::size_t i = 0; i < object->ComponentCount(); ++i) {
+        if (dynamic_cast<Handler*>(object->ComponentAt(i))) handlers.emplace_back(object->ComponentAt(i));
     }
     for (auto& ref : handlers) {
         if (auto* handler = dynamic_cast<Handler*>(ref.Get())) call(*handler);
+    }
+}
+
+GameObject* TopmostHit(Vector2 screenPosition) {
+    auto hits = EventSystem::RaycastAll(screenPosition);
+    return hits.empty() ? nullptr : &hits.front()->Owner();
+}
+
+std::vector<Ref<GameObject>> ChainOf(GameObject* hit) {
+    std::vector<Ref<GameObject>> chain;
+    for (Transform* t = hit ? &hit->GetTransform() : nullptr; t; t = t->ParentPointer()) chain.emplace_back(&t->Owner());
+    return chain;
+}
+
+bool Contains(const std::vector<Ref<GameObject>>& chain, const Ref<GameObject>& object) {
+    return std::find(chain.begin(), chain.end(), object) != chain.end();
+}
+
+// Moves the pointer's hover to the chain now under it: exits first, then enters.
+void UpdateHover(int32_t pointerId, Vector2 position, std::vector<Ref<GameObject>> now) {
+    std::vector<Ref<GameObject>> before;
+    {
+        auto& state = State();
+        auto it = state.pointers.find(pointerId);
+        if (it == state.pointers.end()) return;
+        before = it->second.hovered;
+        it->second.hovered = now;
+    }
+    for (auto& object : before) {
+        if (Contains(now, object)) continue;
+        PointerEventData data{pointerId, position, object};
+        Deliver<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
+    for (auto it = now.rbegin(); it != now.rend(); ++it) {
+        if (Contains(before, *it)) continue;
+        PointerEventData data{pointerId, position, *it};
+        Deliver<IPointerEnterHandler>(*it, [&](IPointerEnterHandler& h) { h.OnPointerEnter(data); });
+    }
+}
+
+void Pump() {
+    const int32_t count = Input::TouchCount();
+    std::vector<Touch> touches;
+    touches.reserve(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i) touches.push_back(Input::GetTouch(i));
+    for (const Touch& touch : touches) {
+        switch (touch.phase) {
+            case TouchPhase::Began: EventSystem::PointerDown(touch.position, touch.fingerId); break;
+            case TouchPhase::Moved: EventSystem::PointerMove(touch.position, touch.fingerId); break;
+            case TouchPhase::Ended:
+            case TouchPhase::Canceled: EventSystem::PointerUp(touch.position, touch.fingerId); break;
+            case TouchPhase::Stationary: break;
+        }
     }
 }
 
@@ -105,35 +177,74 @@ std::vector<Ref<Graphic>> EventSystem::RaycastAll(Vector2 screenPosition) {
 }
 
 Ref<GameObject> EventSystem::PointerDown(Vector2 screenPosition, int32_t pointerId) {
-    auto& state = detail::Runtime::Current().Service<PointerState>();
-    if (state.pressed.count(pointerId)) PointerUp(screenPosition, pointerId);
-    auto hits = RaycastAll(screenPosition);
-    if (hits.empty()) return Ref<GameObject>();
-    GameObject* target = HandlerObject<IPointerDownHandler>(hits.front()->Owner());
-    if (!target) return Ref<GameObject>();
-    Ref<GameObject> targetRef(target);
-    state.pressed[pointerId] = targetRef;
-    PointerEventData data{pointerId, screenPosition, targetRef};
-    Deliver<IPointerDownHandler>(*target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
-    return targetRef;
+    if (State().pointers.count(pointerId)) PointerUp(screenPosition, pointerId);
+    GameObject* hit = TopmostHit(screenPosition);
+    GameObject* target = HandlerObject<IPointerDownHandler>(hit);
+    if (!target) target = HandlerObject<IPointerClickHandler>(hit);
+    PointerRecord record;
+    record.press = Ref<GameObject>(target);
+    record.pressHit = Ref<GameObject>(hit);
+    record.pressPosition = screenPosition;
+    State().pointers[pointerId] = record;
+    UpdateHover(pointerId, screenPosition, ChainOf(hit));
+    if (!record.press) return Ref<GameObject>();
+    PointerEventData data{pointerId, screenPosition, record.press};
+    Deliver<IPointerDownHandler>(record.press, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    return record.press;
+}
+
+void EventSystem::PointerMove(Vector2 screenPosition, int32_t pointerId) {
+    if (!State().pointers.count(pointerId)) return;
+    UpdateHover(pointerId, screenPosition, ChainOf(TopmostHit(screenPosition)));
+    auto& state = State();
+    auto it = state.pointers.find(pointerId);
+    if (it == state.pointers.end() || it->second.dragging) return;
+    PointerRecord& record = it->second;
+    const Vector2 moved{screenPosition.x - record.pressPosition.x, screenPosition.y - record.pressPosition.y};
+    if (moved.x * moved.x + moved.y * moved.y <= DragThreshold * DragThreshold) return;
+    Ref<GameObject> drag(HandlerObject<IBeginDragHandler>(record.pressHit.Get()));
+    if (!drag) return;
+    record.dragging = true;
+    PointerEventData data{pointerId, screenPosition, drag};
+    Deliver<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
 }
 
 void EventSystem::PointerUp(Vector2 screenPosition, int32_t pointerId) {
-    auto& state = detail::Runtime::Current().Service<PointerState>();
-    auto it = state.pressed.find(pointerId);
-    if (it == state.pressed.end()) return;
-    Ref<GameObject> target = it->second;
-    state.pressed.erase(it);
-    GameObject* object = target.Get();
-    if (!object) return;
-    PointerEventData data{pointerId, screenPosition, target};
-    Deliver<IPointerUpHandler>(*object, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    PointerRecord record;
+    {
+        auto& state = State();
+        auto it = state.pointers.find(pointerId);
+        if (it == state.pointers.end()) return;
+        record = it->second;
+        state.pointers.erase(it);
+    }
+    if (record.press) {
+        PointerEventData data{pointerId, screenPosition, record.press};
+        Deliver<IPointerUpHandler>(record.press, [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+        Ref<GameObject> over(HandlerObject<IPointerClickHandler>(TopmostHit(screenPosition)));
+        if (!record.dragging && over && over == record.press) {
+            Deliver<IPointerClickHandler>(record.press, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+        }
+    }
+    for (auto& object : record.hovered) {
+        PointerEventData data{pointerId, screenPosition, object};
+        Deliver<IPointerExitHandler>(object, [&](IPointerExitHandler& h) { h.OnPointerExit(data); });
+    }
 }
 
 Ref<GameObject> EventSystem::PressedObject(int32_t pointerId) {
-    auto& state = detail::Runtime::Current().Service<PointerState>();
-    auto it = state.pressed.find(pointerId);
-    return it == state.pressed.end() ? Ref<GameObject>() : it->second;
+    auto& state = State();
+    auto it = state.pointers.find(pointerId);
+    return it == state.pointers.end() ? Ref<GameObject>() : it->second.press;
+}
+
+PointerEventData EventSystem::NewPointerEvent(int32_t pointerId) { return PointerEventData{pointerId, {}, {}}; }
+
+void EventSystem::AttachToInput() {
+    auto& state = State();
+    if (state.pump) return;
+    (void)Input::TouchCount();  // input is sampled first: its system is registered before ours
+    state.pump = detail::Runtime::Current().AddSystem(detail::SystemPhase::EarlyUpdate, [] { Pump(); });
 }
 
 }  // namespace Engine::UI

@@ -17,9 +17,9 @@ struct PointerEventData {
     Ref<GameObject> target;
 };
 
-// Components that take pointer presses. The event system hands a press to the first
-// object, from the hit pointer target up through its parents, that has a component
-// implementing the handler; every such component of that object gets it.
+// Components that take pointer events implement the handlers below. The event system hands
+// an event to the first object, from the hit pointer target up through its parents, that has
+// a component implementing that handler; every such component of that object gets it.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
@@ -31,6 +31,39 @@ class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+};
+
+// A click: after the release, when the pointer is released over the object that took the
+// press and no drag began during the press.
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+// The pointer came over the object (or one of its children): at the press, or when a pressed
+// pointer moves onto it.
+class IPointerEnterHandler {
+public:
+    virtual ~IPointerEnterHandler() = default;
+    virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
+};
+
+// The pointer left the object and its children: it moved off while pressed, or it was
+// lifted (after the release and the click).
+class IPointerExitHandler {
+public:
+    virtual ~IPointerExitHandler() = default;
+    virtual void OnPointerExit(const PointerEventData& eventData) = 0;
+};
+
+// A pressed pointer moved farther than the drag threshold from where it went down; once per
+// press, to the nearest handler from the pressed point's target up. A press that begins a
+// drag gives no click.
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
 };
 
 }  // namespace Engine::UI

@@ -69,3 +69,74 @@ TEST(Constants, ToNumberTakesTheLowestOfBitsZeroToSixtyOne) {
 }
 
 }  // namespace
+
+namespace {
+
+using OrvantaGames::Brimwald::Constants;
+
+TEST(Constants, StoredNumbersOfTheEnumerations) {
+    using Cut = Constants::CameraCutType;
+    using Se = Constants::SeType;
+    EXPECT_EQ(static_cast<int>(Cut::DungeonStart), 1);
+    EXPECT_EQ(static_cast<int>(Cut::Area2Start), 50);
+    EXPECT_EQ(static_cast<int>(Cut::Last), 61);
+    EXPECT_EQ(static_cast<int>(Cut::Cut72), 72);
+    EXPECT_EQ(Engine::EnumTraits<Cut>::Values().size(), 73u);
+    EXPECT_EQ(static_cast<int>(Se::Click02), 1);
+    EXPECT_EQ(static_cast<int>(Se::Clear02), 8);
+    EXPECT_EQ(static_cast<int>(Se::ClickObjectControl), 36);
+    EXPECT_EQ(static_cast<int>(Se::FootStep), 38);
+    EXPECT_EQ(static_cast<int>(Se::CloseDialog02), 46);
+    EXPECT_EQ(Engine::EnumTraits<Se>::Values().size(), 48u);
+    EXPECT_EQ(static_cast<int>(Constants::InventoryStockType::Sickle), 17);
+    EXPECT_EQ(static_cast<int>(Constants::UseItemType::UseDessertBone), 8);
+    EXPECT_EQ(static_cast<int>(Constants::DialogType::Clear), 11);
+}
+
+TEST(Constants, StageLookups) {
+    for (auto cut : Engine::EnumTraits<Constants::CameraCutType>::Values()) {
+        EXPECT_EQ(Constants::GetStageType(cut), Constants::StageType::Area2) << Engine::EnumToString(cut);
+    }
+    EXPECT_EQ(Constants::GetActualStageTypeInt(Constants::StageType::Title), 0);
+    EXPECT_EQ(Constants::GetActualStageTypeInt(Constants::StageType::Area1), 0);
+    EXPECT_EQ(Constants::GetActualStageTypeInt(Constants::StageType::Area6), 5);
+}
+
+TEST(Constants, MagicSoundsOfItemsOneToFive) {
+    using Item = Constants::InventoryStockType;
+    using Se = Constants::SeType;
+    struct Case {
+        int item;
+        Se in, out;
+    };
+    const Case cases[] = {
+        {-1, Se::None, Se::None},          {0, Se::None, Se::None},
+        {1, Se::FireIn01, Se::FireOut01},  {2, Se::WaterIn01, Se::WaterOut01},
+        {3, Se::AnalyzeIn01, Se::AnalyzeOut01}, {4, Se::AlchemyIn01, Se::AlchemyOut01},
+        {5, Se::FloatIn01, Se::FloatOut01}, {6, Se::None, Se::None},
+        {17, Se::None, Se::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Constants::GetMagicInSeType(static_cast<Item>(c.item)), c.in) << c.item;
+        EXPECT_EQ(Constants::GetMagicOutSeType(static_cast<Item>(c.item)), c.out) << c.item;
+        EXPECT_FALSE(Constants::IsMagic(static_cast<Item>(c.item)));
+        EXPECT_EQ(Constants::GetScreenFxType(static_cast<Item>(c.item)), Constants::ScreenFxType::None);
+    }
+}
+
+TEST(Constants, MysteryTitlesMatchOnlyWholeOneBitValues) {
+    using Mystery = Constants::MysteryType;
+    EXPECT_EQ(Constants::GetMysteryTitleText(Mystery::ColorGhost), "お化けの帽子");
+    EXPECT_EQ(Constants::GetMysteryTitleText(Mystery::CollectFood), "落書きを消す");
+    EXPECT_EQ(Constants::GetMysteryTitleText(Mystery::MakeSkull), "骸骨を完成する");
+    EXPECT_EQ(Constants::GetMysteryTitleText(Mystery::None), "");
+    EXPECT_EQ(Constants::GetMysteryTitleText(static_cast<Mystery>(3)), "");
+    EXPECT_EQ(Constants::GetMysteryTitleText(static_cast<Mystery>(int64_t{1} << 21)), "");
+    for (auto mystery : Engine::EnumTraits<Mystery>::Values()) {
+        if (mystery != Mystery::None) {
+            EXPECT_FALSE(Constants::GetMysteryTitleText(mystery).empty());
+        }
+    }
+}
+
+}  // namespace

@@ -11,13 +11,15 @@ namespace Engine::Rx {
 
 namespace {
 
-Observable<int64_t> MakeTimer(double dueTime, std::optional<double> period) {
-    return Create<int64_t>([dueTime, period](std::shared_ptr<IObserver<int64_t>> observer) {
-        const double start = Time::GameTime();
+using Clock = double (*)();
+
+Observable<int64_t> MakeTimer(double dueTime, std::optional<double> period, Clock clock = &Time::GameTime) {
+    return Create<int64_t>([dueTime, period, clock](std::shared_ptr<IObserver<int64_t>> observer) {
+        const double start = clock();
         double due = dueTime;
         int64_t count = 0;
-        return PlayerLoop::AddUpdateTick([observer, start, due, count, period]() mutable {
-            const double elapsed = Time::GameTime() - start;
+        return PlayerLoop::AddUpdateTick([observer, start, due, count, period, clock]() mutable {
+            const double elapsed = clock() - start;
             if (elapsed < due) return;
             const int64_t value = count++;
             if (period) due = *period > 0.0 ? due + *period : elapsed;
@@ -30,6 +32,10 @@ Observable<int64_t> MakeTimer(double dueTime, std::optional<double> period) {
 }  // namespace
 
 Observable<int64_t> Timer(float dueTimeSeconds) { return MakeTimer(dueTimeSeconds, std::nullopt); }
+
+Observable<int64_t> TimerUnscaled(float dueTimeSeconds) {
+    return MakeTimer(dueTimeSeconds, std::nullopt, &Time::UnscaledTime);
+}
 
 Observable<int64_t> Timer(float dueTimeSeconds, float periodSeconds) {
     return MakeTimer(dueTimeSeconds, static_cast<double>(periodSeconds));
