@@ -14,6 +14,8 @@
 #include "CoreModule/Scripts/System/InventorySystem.h"
 #include "CoreModule/Scripts/System/SoundSystem.h"
 #include "CoreModule/Scripts/System/TimeSystem.h"
+#include "CoreModule/Scripts/Tween/TweenAnimator.h"
+#include "CoreModule/Scripts/Tween/TweenBehaviour.h"
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/EnumTraits.h"
@@ -37,6 +39,21 @@
 #include "tests/Scripts/GameTestSupport.h"
 
 namespace Testing {
+
+// A tween entry that keeps the last local time it was given.
+class ProbeTween final : public OrvantaGames::Core::Tween::TweenBehaviour {
+public:
+    float CurrentTime() const override { return time; }
+    void SetCurrentTime(float t) override { time = t; }
+    float TimeScale() const override { return 1.0f; }
+    void SetTimeScale(float) override {}
+    float Duration() const override { return duration; }
+    OrvantaGames::Core::Tween::LoopType GetLoopType() const override { return OrvantaGames::Core::Tween::LoopType::None; }
+    int32_t LoopCount() const override { return -1; }
+
+    float time = -1.0f;  // never set
+    float duration = 1.0f;
+};
 
 // A game scene in play: the save, time, score, inventory and message services, a sound
 // service whose effect clips are named after their SeType, input blocks, a scene fader, a
@@ -98,6 +115,12 @@ protected:
         Engine::JsonValue objectRecords = Engine::JsonValue::array();
         for (const auto& fields : scene.objectMysteries) {
             auto record = MakeRecord<OrvantaGames::Brimwald::ObjectMysteryData>(fields);
+            data->Keep(*record);
+            objectRecords.push_back(DesignerData::Ref(*record));
+        }
+        for (auto mystery : System::ProgressionOrder()) {
+            auto record = MakeRecord<OrvantaGames::Brimwald::ObjectMysteryData>(
+                "{\"_mysteryType\":" + std::to_string(static_cast<int64_t>(mystery)) + ",\"_answerIndexList\":[77]}");
             data->Keep(*record);
             objectRecords.push_back(DesignerData::Ref(*record));
         }
@@ -167,6 +190,35 @@ protected:
         info.MysteryType = mystery;
         return info;
     }
+    // A behaviour (or any component) on its own object, with designer values.
+    template <class T>
+    Engine::Ref<T> Make(Engine::JsonValue fields = Engine::JsonValue::object(), bool active = true) {
+        auto object = data->Object("behaviour", active);
+        auto component = data->Add<T>(object);
+        data->Set(component, fields);
+        return component;
+    }
+    // A one-entry timeline of the given length on the game time layer; Probe tells its state.
+    Engine::Ref<OrvantaGames::Core::Tween::TweenAnimator> MakeTween(float duration) {
+        auto object = data->Object("tween");
+        auto probe = object->AddComponent<ProbeTween>();
+        probe->duration = duration;
+        auto animator = data->Add<OrvantaGames::Core::Tween::TweenAnimator>(object);
+        animator->SetDuration(duration);
+        animator->SetTimeLayer(OrvantaGames::Core::TimeLayerType::Game);
+        animator->AddTweenInfo(probe, 0.0f);
+        return animator;
+    }
+    static float Probe(const Engine::Ref<OrvantaGames::Core::Tween::TweenAnimator>& animator) {
+        return animator->GetComponent<ProbeTween>()->time;
+    }
+    // Solves a mystery and announces it, as a solved puzzle does.
+    // (Every mystery has a fallback one-tap puzzle record whose answer is SolveIndex.)
+    void Solve(Mystery mystery) {
+        system->OnTapObjectController(mystery, {SolveIndex});
+        ASSERT_TRUE(system->IsSolvedMystery(mystery));
+    }
+    static constexpr int32_t SolveIndex = 77;
     Cut CurrentCut() const {
         auto cut = cameras->CurrentCamera().Value();
         return cut ? cut->CameraCutType() : Cut::None;

@@ -169,7 +169,7 @@ TEST_F(ItemsTest, ObjectPuzzlesAreJudgedOverTheFirstAnswersCountControllers) {
         {"premise unsolved", Mystery::HangChainBucket, {1}, false, false},
         {"more answers than controllers", Mystery::PumpkinDirection, {1, 2}, false, true},
         {"no answers", Mystery::CandleDirection, {}, false, true},
-        {"no record", Mystery::Ramp, {0}, false, true},
+        {"no record", static_cast<Mystery>(int64_t{1} << 21), {0}, false, true},
     };
     for (const auto& c : cases) {
         SetUp();
