@@ -6,6 +6,10 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/EnumTraits.h"
+#include "Engine/Core/Find.h"
+#include "Engine/Render/VirtualCameraBrain.h"
+#include "CoreModule/Scripts/Scene/SceneModule.h"
+#include "CoreModule/Scripts/Scene/SceneModuleManager.h"
 #include "Engine/Rx/Observable.h"
 #include "Scripts/Constants.h"
 #include "Scripts/EscapeGame/Models/BrimwaldGameRule.h"
@@ -100,14 +104,48 @@ private:
     std::vector<Engine::Disposable> _subscriptions;
 };
 
+// Reports the current scene module and each status it reaches (seen once per frame).
+class ModuleWatcher {
+public:
+    void operator()(Transcript& transcript) {
+        auto manager = Core::SceneModuleManager::Instance();
+        Engine::Ref<Core::SceneModule> module;
+        if (manager) module = manager->CurrentSceneModule().Value();
+        std::string name = module ? std::string(module->GetTypeName()) : std::string();
+        const auto dot = name.rfind('.');
+        if (dot != std::string::npos) name = name.substr(dot + 1);
+        const int32_t status = module ? static_cast<int32_t>(module->CurrentStatus()) : -2;
+        if (name == _name && status == _status) return;
+        _name = name;
+        _status = status;
+        if (!module) return;
+        static constexpr const char* names[] = {"Invalid", "Load", "Setup", "Execute", "Cleanup"};
+        transcript.Write("module", fmt::format("{} {}", name, status >= -1 && status <= 3 ? names[status + 1]
+                                                                                        : std::to_string(status)));
+    }
+
+private:
+    std::string _name;
+    int32_t _status = -2;
+};
+
 }  // namespace
 
 void AddGameExtensions(ScriptRunner& runner) {
+    // A tap on the world waits until the main camera's brain has finished blending to its cut,
+    // so the object is seen where the player would see it.
+    runner.AddWorldTapGate([] {
+        for (auto& brain : Engine::FindObjectsOfType<Engine::VirtualCameraBrain>()) {
+            if (brain->IsBlending()) return false;
+        }
+        return true;
+    });
     runner.AddExtension([](Probes& probes, Transcript& transcript, ScriptRunner&) {
         probes.Add("status", Status);
         probes.Add("solved", [](const auto& args) { return Solved(args, true); });
         probes.Add("unsolved", [](const auto& args) { return Solved(args, false); });
         probes.Add("item", Item);
+        transcript.AddWatcher(ModuleWatcher{});
         transcript.AddWatcher(GameWatcher{});
     });
 }

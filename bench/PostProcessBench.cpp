@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <thread>
 
 #include "CoreModule/Scripts/Renderer/DrawCustomPostProcessRenderFeature.h"
 #include "Engine/Core/GameObject.h"
@@ -9,6 +10,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CommandBuffer.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/RenderWorkers.h"
 #include "Engine/Render/ScriptableRenderContext.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Volume.h"
@@ -49,9 +51,23 @@ void Configure(Engine::VolumeProfile& profile, int mask) {
     }
 }
 
+// The render threads of a run: the second argument, 0 for every hardware thread.
+class Threads {
+public:
+    explicit Threads(const benchmark::State& state) : _before(Engine::RenderWorkers::ThreadCount()) {
+        const int wanted = static_cast<int>(state.range(1));
+        Engine::RenderWorkers::SetThreadCount(wanted > 0 ? wanted : static_cast<int>(std::thread::hardware_concurrency()));
+    }
+    ~Threads() { Engine::RenderWorkers::SetThreadCount(_before); }
+
+private:
+    int _before;
+};
+
 // A whole 1080 x 1920 frame (camera clear, the custom pass, the screen) with the effects of
 // the mask on; mask 0 is the frame without effects.
 void BM_Frame(benchmark::State& state) {
+    Threads threads(state);
     Engine::Host host;
     Engine::Screen::SetResolution(Width, Height, true);
     Engine::RenderPipeline::AddRendererFeature<DrawCustomPostProcessRenderFeature>();
@@ -63,13 +79,18 @@ void BM_Frame(benchmark::State& state) {
     Engine::RenderPipeline::Render();
     for (auto _ : state) Engine::RenderPipeline::Render();
 }
-BENCHMARK(BM_Frame)->Arg(0)->Arg(63)->Unit(benchmark::kMillisecond)->ArgName("effects");
+BENCHMARK(BM_Frame)
+    ->ArgsProduct({{0, 63}, {1, 8, 0}})
+    ->ArgNames({"effects", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // One effect's draw alone: its pixel program over a 1080 x 1920 picture, with the uniforms the
 // pass would set.
 void BM_EffectDraw(benchmark::State& state) {
     static const char* const names[] = {"RadialBlur", "Vanish", "GaussianBlur", "Melt", "Sepia", "Swirl Distortion"};
     const int index = static_cast<int>(state.range(0));
+    Threads threads(state);
     Engine::Host host;
     auto material = Engine::Material::Create(Engine::Shader::Find(std::string("Hidden/Custom/PostProcessing/") + names[index]));
     material->SetFloat("_GazePositionX", 0.5f);
@@ -100,7 +121,11 @@ void BM_EffectDraw(benchmark::State& state) {
     for (auto _ : state) context.ExecuteCommandBuffer(cmd);
     state.SetLabel(names[index]);
 }
-BENCHMARK(BM_EffectDraw)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->ArgName("effect");
+BENCHMARK(BM_EffectDraw)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 5, 1), {1, 8}})
+    ->ArgNames({"effect", "threads"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 

@@ -21,10 +21,15 @@ public:
     std::unordered_map<Object*, Object*> copies;
 };
 
-void CollectPreOrder(GameObject& object, std::vector<GameObject*>& out) {
-    out.push_back(&object);
-    Transform& transform = object.GetTransform();
-    for (std::size_t i = 0; i < transform.ChildCount(); ++i) CollectPreOrder(transform.ChildAt(i).Owner(), out);
+void CollectPreOrder(GameObject& root, std::vector<GameObject*>& out) {
+    std::vector<GameObject*> stack{&root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        out.push_back(object);
+        Transform& transform = object->GetTransform();
+        for (std::size_t i = transform.ChildCount(); i > 0; --i) stack.push_back(&transform.ChildAt(i - 1).Owner());
+    }
 }
 
 bool IsPlainTransform(const Component& component) { return typeid(component) == typeid(Transform); }
@@ -57,6 +62,13 @@ void BuildCopies(const std::vector<GameObject*>& originals, Clone& clone, std::v
         copy->SetActive(false);
         made.emplace_back(copy);
         copies[original] = copy;
+        if (n > 0) {
+            // Originals come in pre-order, so the parent's copy exists; placing the copy while it is the
+            // newest object keeps deep copies linear.
+            Transform& source = original->GetTransform();
+            auto* parentCopy = static_cast<GameObject*>(copies.at(&source.ParentPointer()->Owner()));
+            copy->GetTransform().SetParent(Ref<Transform>(&parentCopy->GetTransform()), false);
+        }
         for (std::size_t i = 0; i < original->ComponentCount(); ++i) {
             Component* source = original->ComponentAt(i);
             Component* target = nullptr;
@@ -75,15 +87,13 @@ void BuildCopies(const std::vector<GameObject*>& originals, Clone& clone, std::v
         }
         copy->SetLayer(original->Layer());
         copy->SetTag(original->Tag());
-    }
-    for (std::size_t n = 1; n < originals.size(); ++n) {
-        Transform& source = originals[n]->GetTransform();
-        Transform& target = made[n]->GetTransform();
-        auto* parentCopy = static_cast<GameObject*>(copies.at(&source.ParentPointer()->Owner()));
-        target.SetParent(Ref<Transform>(&parentCopy->GetTransform()), false);
-        target.SetLocalPosition(source.LocalPosition());
-        target.SetLocalRotation(source.LocalRotation());
-        target.SetLocalScale(source.LocalScale());
+        if (n > 0) {
+            Transform& source = original->GetTransform();
+            Transform& target = copy->GetTransform();
+            target.SetLocalPosition(source.LocalPosition());
+            target.SetLocalRotation(source.LocalRotation());
+            target.SetLocalScale(source.LocalScale());
+        }
     }
     for (auto& [source, entry] : withFields) {
         entry->fields->CopyObject(*static_cast<Component*>(copies.at(source)), *source, clone.context);

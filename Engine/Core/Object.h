@@ -40,6 +40,10 @@ public:
     // Destroy has been called and the object goes at the end of the frame.
     bool IsDestroyRequested() const noexcept { return _destroyRequested; }
 
+    // Destruction is under way: the object's OnDisable and OnDestroy callbacks are running or about to.
+    // A nested Destroy or DestroyImmediate of such an object does nothing.
+    bool IsBeingDestroyed() const noexcept { return _beingDestroyed; }
+
     const std::shared_ptr<detail::ObjectLife>& Life() const noexcept { return _life; }
 
 protected:
@@ -49,6 +53,7 @@ private:
     friend class detail::Runtime;
     int32_t _instanceId;
     bool _destroyRequested = false;
+    bool _beingDestroyed = false;
     std::string _name;
     std::shared_ptr<detail::ObjectLife> _life;
     std::unique_ptr<Event<>> _destroyed;

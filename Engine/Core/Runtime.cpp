@@ -1,6 +1,7 @@
 #include "Engine/Core/Runtime.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/GameObject.h"
@@ -223,21 +224,31 @@ void Runtime::RefreshEnabledState(Component* component) {
     else Guard([component] { component->OnDisable(); });
 }
 
-void Runtime::RefreshHierarchy(GameObject& object) {
-    Transform* parent = object._transform->_parent;
-    bool active = object._activeSelf && (!parent || parent->Owner()._activeInHierarchy);
-    bool changed = active != object._activeInHierarchy;
-    object._activeInHierarchy = active;
-    if (changed) {
-        for (std::size_t i = 0; i < object._components.size(); ++i) {
-            Component* c = object._components[i].get();
+void Runtime::RefreshHierarchy(GameObject& start) {
+    // Walks down only from objects whose state changes: a sub-tree under an object that keeps its state
+    // already agrees with it, so placing a deep hierarchy object by object stays linear.
+    // Callbacks may destroy or move objects during the walk; each one is checked before it is touched.
+    std::vector<std::pair<GameObject*, std::shared_ptr<ObjectLife>>> stack;
+    stack.emplace_back(&start, start.Life());
+    while (!stack.empty()) {
+        auto [object, life] = std::move(stack.back());
+        stack.pop_back();
+        if (!life->alive) continue;
+        Transform* parent = object->_transform->_parent;
+        bool active = object->_activeSelf && (!parent || parent->Owner()._activeInHierarchy);
+        if (active == object->_activeInHierarchy) continue;
+        object->_activeInHierarchy = active;
+        for (std::size_t i = 0; i < object->_components.size() && life->alive; ++i) {
+            Component* c = object->_components[i].get();
             if (active) ActivateComponent(c);
             else RefreshEnabledState(c);
         }
+        if (!life->alive) continue;
+        auto& children = object->_transform->_children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.emplace_back(&(*it)->Owner(), (*it)->Owner().Life());
+        }
     }
-    // Children follow even when this object did not change, in case they were moved under it.
-    auto children = object._transform->_children;
-    for (auto* child : children) RefreshHierarchy(child->Owner());
 }
 
 // ---------------------------------------------------------------- objects
@@ -293,22 +304,53 @@ void Runtime::ProcessDestroyQueue() {
     }
 }
 
-void Runtime::CollectPostOrder(GameObject* object, std::vector<GameObject*>& out) {
-    for (auto* child : object->_transform->_children) CollectPostOrder(&child->Owner(), out);
-    out.push_back(object);
+void Runtime::CollectPostOrder(GameObject* root, std::vector<GameObject*>& out) {
+    // Sub-trees already being destroyed by an enclosing call are left to that call.
+    std::size_t first = out.size();
+    std::vector<GameObject*> stack{root};
+    while (!stack.empty()) {
+        GameObject* object = stack.back();
+        stack.pop_back();
+        out.push_back(object);
+        for (auto* child : object->_transform->_children) {
+            if (!child->Owner()._beingDestroyed) stack.push_back(&child->Owner());
+        }
+    }
+    std::reverse(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+}
+
+bool Runtime::HoldsComponentBeingDestroyed(GameObject* root) const {
+    for (Component* c : _componentsBeingDestroyed) {
+        GameObject* owner = c->_gameObject;
+        if (owner == root || owner->_transform->IsChildOf(*root->_transform)) return true;
+    }
+    return false;
 }
 
 void Runtime::DestroyGameObjectTree(GameObject* root) {
+    if (root->_beingDestroyed) return;
+    if (HoldsComponentBeingDestroyed(root)) {
+        // Freeing the tree now would free a component whose OnDestroy is still running; it goes right after.
+        _postponedDestroys.emplace_back(root, root->Life());
+        return;
+    }
     std::vector<GameObject*> order;
     CollectPostOrder(root, order);
     std::vector<std::shared_ptr<ObjectLife>> lives;
-    for (auto* o : order) lives.push_back(o->Life());
+    lives.reserve(order.size());
+    for (auto* o : order) {
+        lives.push_back(o->Life());
+        o->_beingDestroyed = true;
+        o->_destroyRequested = true;
+    }
 
     // Callbacks first, children before parents; each component OnDisable then OnDestroy.
-    for (auto* o : order) {
-        o->_destroyRequested = true;
-        for (std::size_t i = 0; i < o->_components.size(); ++i) {
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        GameObject* o = order[n];
+        for (std::size_t i = 0; i < o->_components.size() && lives[n]->alive; ++i) {
             Component* c = o->_components[i].get();
+            if (c->_beingDestroyed) continue;
+            c->_beingDestroyed = true;
             c->_destroyRequested = true;
             if (c->_enabledState) {
                 c->_enabledState = false;
@@ -325,6 +367,18 @@ void Runtime::DestroyGameObjectTree(GameObject* root) {
         for (auto& c : o->_components) UnregisterComponent(c.get());
         for (auto& c : o->_components) Guard([&c] { c->RaiseDestroyed(); });
         Guard([o] { o->RaiseDestroyed(); });
+    }
+    // A child that is not part of this destruction (the root of one under way in an enclosing call)
+    // must not keep a pointer to a parent freed here.
+    std::unordered_set<GameObject*> dying(order.begin(), order.end());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (!lives[i]->alive) continue;
+        for (auto* child : order[i]->_transform->_children) {
+            GameObject& owner = child->Owner();
+            if (dying.count(&owner)) continue;
+            child->_parent = nullptr;
+            if (!owner._beingDestroyed) AddRoot(&owner);
+        }
     }
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (!lives[i]->alive) continue;
@@ -349,21 +403,31 @@ void Runtime::DestroyComponentNow(Component* component) {
         DestroyGameObjectTree(owner);
         return;
     }
+    if (component->_beingDestroyed || owner->_beingDestroyed) return;
     auto life = component->Life();
+    component->_beingDestroyed = true;
     component->_destroyRequested = true;
+    _componentsBeingDestroyed.push_back(component);
     if (component->_enabledState) {
         component->_enabledState = false;
         Guard([component] { component->OnDisable(); });
     }
     if (component->_awoken) Guard([component] { component->OnDestroy(); });
-    if (!life->alive) return;
-    UnregisterComponent(component);
-    Guard([component] { component->RaiseDestroyed(); });
-    auto it = std::find_if(owner->_components.begin(), owner->_components.end(),
-                           [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
-    if (it != owner->_components.end()) {
-        auto owned = std::move(*it);
-        owner->_components.erase(it);
+    std::erase(_componentsBeingDestroyed, component);
+    if (life->alive) {
+        UnregisterComponent(component);
+        Guard([component] { component->RaiseDestroyed(); });
+        auto it = std::find_if(owner->_components.begin(), owner->_components.end(),
+                               [component](const std::unique_ptr<Component>& c) { return c.get() == component; });
+        if (it != owner->_components.end()) {
+            auto owned = std::move(*it);
+            owner->_components.erase(it);
+        }
+    }
+    while (_componentsBeingDestroyed.empty() && !_postponedDestroys.empty()) {
+        auto [object, objectLife] = std::move(_postponedDestroys.front());
+        _postponedDestroys.erase(_postponedDestroys.begin());
+        if (objectLife->alive) DestroyNow(object);
     }
 }
 
@@ -440,7 +504,29 @@ void Runtime::AddRoot(GameObject* object, std::ptrdiff_t index) {
 }
 
 void Runtime::RemoveRoot(GameObject* object) {
-    if (auto* scene = FindScene(object->_sceneHandle)) std::erase(scene->roots, object);
+    auto* scene = FindScene(object->_sceneHandle);
+    if (!scene) return;
+    // Searched from the back: the object just made is the one most often moved under a parent.
+    auto& roots = scene->roots;
+    auto it = std::find(roots.rbegin(), roots.rend(), object);
+    if (it != roots.rend()) roots.erase(std::next(it).base());
+}
+
+void Runtime::LinkBuiltHierarchy(const std::vector<std::pair<GameObject*, GameObject*>>& links) {
+    if (links.empty()) return;
+    std::unordered_set<GameObject*> moving;
+    for (auto& link : links) moving.insert(link.first);
+    for (auto& scene : _scenes) {
+        std::erase_if(scene.roots, [&moving](GameObject* o) { return moving.count(o) != 0; });
+    }
+    for (auto& [child, parent] : links) {
+        child->_transform->_parent = parent->_transform;
+        parent->_transform->_children.push_back(child->_transform);
+    }
+    for (auto& [child, parent] : links) {
+        child->_transform->SetSceneRecursive(parent->_sceneHandle);
+        RefreshHierarchy(*child);
+    }
 }
 
 void Runtime::MoveRootToScene(GameObject& root, int32_t handle) {

@@ -90,6 +90,11 @@ public:
     // Objects in scene order (scenes in load order, the survive-loads scene last) then creation order.
     std::vector<GameObject*> ObjectsInSceneOrder(bool includeInactive) const;
     const std::map<int32_t, std::unique_ptr<GameObject>>& GameObjects() const noexcept { return _gameObjects; }
+    // OnApplicationPause / OnApplicationFocus of every enabled component of active objects,
+    // in scene order then component order; a component disabled or destroyed by an earlier
+    // callback is skipped, one that throws is reported and the others still hear it.
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
     // Assets and other objects that are not scene objects; the runtime owns them.
     Object* AdoptAsset(std::unique_ptr<Object> asset);
     void ReleaseAsset(Object* asset);
@@ -110,6 +115,10 @@ public:
     int32_t activeSceneHandle = 0;
     void AddRoot(GameObject* object, std::ptrdiff_t index = -1);
     void RemoveRoot(GameObject* object);
+    // Puts freshly made root objects under their parents in one pass, in list order (each becomes its
+    // parent's last child), keeping their local values. The links must form no cycle and touch no object
+    // being destroyed; this is how a file's hierarchy is built in time linear in its size.
+    void LinkBuiltHierarchy(const std::vector<std::pair<GameObject*, GameObject*>>& links);
     // Moves a root object (with its sub-tree) to the end of another scene's roots.
     void MoveRootToScene(GameObject& root, int32_t handle);
 
@@ -148,7 +157,8 @@ private:
     void DestroyGameObjectTree(GameObject* root);
     void DestroyComponentNow(Component* component);
     void FreeGameObject(GameObject* object);
-    void CollectPostOrder(GameObject* object, std::vector<GameObject*>& out);
+    void CollectPostOrder(GameObject* root, std::vector<GameObject*>& out);
+    bool HoldsComponentBeingDestroyed(GameObject* root) const;
 
     std::array<std::vector<std::function<bool()>>, FramePointCount> _waiters;
     std::vector<std::shared_ptr<Tick>> _ticks;
@@ -161,6 +171,10 @@ private:
     int _iterating = 0;
     bool _updateListDirty = false;
     std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> _destroyQueue;
+    // Components whose own destruction callbacks are running (innermost last).
+    std::vector<Component*> _componentsBeingDestroyed;
+    // Objects whose immediate destruction waits for those callbacks to end.
+    std::vector<std::pair<Object*, std::shared_ptr<ObjectLife>>> _postponedDestroys;
 
     std::vector<SceneRecord> _scenes;
     int32_t _nextSceneHandle = 1;

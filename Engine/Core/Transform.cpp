@@ -38,8 +38,15 @@ void Transform::AttachTo(Transform* parent, std::ptrdiff_t index) {
 }
 
 void Transform::SetSceneRecursive(int32_t handle) {
-    Owner()._sceneHandle = handle;
-    for (auto* child : _children) child->SetSceneRecursive(handle);
+    // A sub-tree always shares its root's scene, so one already in the scene is left as it is.
+    std::vector<Transform*> stack{this};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        if (t->Owner()._sceneHandle == handle) continue;
+        t->Owner()._sceneHandle = handle;
+        stack.insert(stack.end(), t->_children.begin(), t->_children.end());
+    }
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
@@ -51,13 +58,25 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::SetParent(const Ref<Transform>& parentRef, bool worldPositionStays) {
     Transform* parent = parentRef.Get();
+    if (Owner().IsBeingDestroyed() || (parent && parent->Owner().IsBeingDestroyed())) {
+        const GameObject& dying = Owner().IsBeingDestroyed() ? Owner() : parent->Owner();
+        throw InvalidOperationException("The parent of '" + Owner().Name() + "' cannot change: '" + dying.Name() +
+                                        "' is being destroyed.");
+    }
     if (parent == _parent && parent) return;
-    if (parent && parent->IsChildOf(*this)) {
+    // Only an object with children can be an ancestor of the new parent; a leaf skips the walk up.
+    if (parent && (parent == this || (!_children.empty() && parent->IsChildOf(*this)))) {
         throw InvalidOperationException("A transform cannot become a child of itself or of its descendants.");
     }
-    Vector3 worldPosition = Position();
-    Quaternion worldRotation = Rotation();
-    Vector3 worldScale = LossyScale();
+    // World values are read only when they are kept: reading them walks up to the root.
+    Vector3 worldPosition;
+    Quaternion worldRotation;
+    Vector3 worldScale;
+    if (worldPositionStays) {
+        worldPosition = Position();
+        worldRotation = Rotation();
+        worldScale = LossyScale();
+    }
 
     DetachFromParent();
     AttachTo(parent, -1);

@@ -24,6 +24,8 @@ public:
     // Moves this object under parent (none: to the root of its scene), as its last child.
     // worldPositionStays keeps the world placement (local values are recomputed);
     // otherwise the local values are kept and the world placement follows the new parent.
+    // Throws InvalidOperationException, changing nothing, when this object or the new parent is being
+    // destroyed (from its OnDisable or OnDestroy).
     void SetParent(const Ref<Transform>& parent, bool worldPositionStays = true);
 
     std::size_t ChildCount() const noexcept { return _children.size(); }

@@ -72,6 +72,10 @@ Host::~Host() {
 
 Host* Host::Current() noexcept { return g_host; }
 
+void Host::SendApplicationPause(bool paused) { _runtime->SendApplicationPause(paused); }
+
+void Host::SendApplicationFocus(bool focused) { _runtime->SendApplicationFocus(focused); }
+
 void Host::Step() {
     if (!_options.realClock) {
         Step(_options.fixedDeltaTime);

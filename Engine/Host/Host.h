@@ -61,6 +61,12 @@ public:
     // The back key, pressed in the next frame and released in the frame after.
     void PressBack();
 
+    // The application going to the background (paused true) or coming back, and losing or
+    // regaining the focus: every enabled component of an active object hears it at once,
+    // between frames (OnApplicationPause, OnApplicationFocus).
+    void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
+
     const HostOptions& Options() const noexcept { return _options; }
     int64_t WallClockUnixMilliseconds() const;
     double RealtimeSinceStartup() const noexcept { return _realtime; }

@@ -5,8 +5,27 @@
 
 #include "Engine/Math/Color.h"
 #include "Engine/Math/Vector2.h"
+#include "Engine/Render/Float4.h"
 
 namespace Engine {
+
+namespace detail {
+// Allocates large pictures on huge pages where the system offers them: samples that wander
+// over a whole picture (turned, zoomed) then miss the address cache far less often.
+template <class T>
+struct PictureAllocator {
+    using value_type = T;
+    PictureAllocator() = default;
+    template <class U>
+    PictureAllocator(const PictureAllocator<U>&) noexcept {}
+    T* allocate(std::size_t n) { return static_cast<T*>(AllocatePicture(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { FreePicture(p, n * sizeof(T)); }
+    friend bool operator==(const PictureAllocator&, const PictureAllocator&) { return true; }
+
+    static void* AllocatePicture(std::size_t bytes);
+    static void FreePicture(void* p, std::size_t bytes) noexcept;
+};
+}  // namespace detail
 
 // A picture of float RGBA pixels that cameras, canvases and pixel programs draw into.
 // Row 0 is the bottom row, as in screen coordinates. Texture coordinates (u, v) run from
@@ -40,8 +59,10 @@ public:
 
     // Bilinear sample at (u, v) with clamp-to-edge addressing. Inline: pixel programs call it
     // for every sample.
-    Color SampleBilinear(float u, float v) const {
-        if (_pixels.empty()) return Color::Clear();
+    Color SampleBilinear(float u, float v) const { return detail::ToColor(SampleBilinear4(u, v)); }
+    // The same sample as four lanes (r, g, b, a).
+    detail::Float4 SampleBilinear4(float u, float v) const {
+        if (_pixels.empty()) return detail::Float4{};
         // Position in pixel units relative to pixel centres, kept in a range ints can hold.
         const float fx = Clamp(u * static_cast<float>(_width) - 0.5f);
         const float fy = Clamp(v * static_cast<float>(_height) - 0.5f);
@@ -57,16 +78,12 @@ public:
         y1 = y1 < 0 ? 0 : (y1 >= _height ? _height - 1 : y1);
         const Color* r0 = Row(y0);
         const Color* r1 = Row(y1);
-        const Color& a = r0[x0];
-        const Color& b = r0[x1];
-        const Color& c = r1[x0];
-        const Color& d = r1[x1];
         const float wa = (1.0f - tx) * (1.0f - ty);
         const float wb = tx * (1.0f - ty);
         const float wc = (1.0f - tx) * ty;
         const float wd = tx * ty;
-        return Color(a.r * wa + b.r * wb + c.r * wc + d.r * wd, a.g * wa + b.g * wb + c.g * wc + d.g * wd,
-                     a.b * wa + b.b * wb + c.b * wc + d.b * wd, a.a * wa + b.a * wb + c.a * wc + d.a * wd);
+        return detail::Load(r0[x0]) * wa + detail::Load(r0[x1]) * wb + detail::Load(r1[x0]) * wc +
+               detail::Load(r1[x1]) * wd;
     }
     Color SampleBilinear(Vector2 uv) const { return SampleBilinear(uv.x, uv.y); }
     // The pixel whose area holds (u, v), clamped to the edge.
@@ -95,7 +112,7 @@ private:
 
     int32_t _width = 0;
     int32_t _height = 0;
-    std::vector<Color> _pixels;
+    std::vector<Color, detail::PictureAllocator<Color>> _pixels;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@
 #include "Engine/Device/Screen.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasPainter.h"
+#include "Engine/Render/RenderWorkers.h"
 #include "Engine/Render/RenderingData.h"
 #include "Engine/Render/ScriptableRenderContext.h"
 #include "Engine/Render/ScriptableRenderPass.h"
@@ -102,9 +103,14 @@ void RenderPipeline::Render() {
     }
     detail::PaintCanvases(state.frame);
 
-    Color* pixels = state.frame.Data();
-    const std::size_t count = static_cast<std::size_t>(width) * height;
-    for (std::size_t i = 0; i < count; ++i) pixels[i].a = 1.0f;
+    // Most pixels are opaque already: only the others are written.
+    RenderWorkers::For(height, RenderWorkers::RowGrain(width), [&](int32_t first, int32_t last) {
+        Color* pixels = state.frame.Row(first);
+        const std::size_t count = static_cast<std::size_t>(last - first) * width;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (pixels[i].a != 1.0f) pixels[i].a = 1.0f;
+        }
+    });
     ++state.renderedFrames;
 }
 

@@ -129,12 +129,20 @@ ObjectList ObjectList::Parse(const JsonValue& document, std::string origin) {
             }
             list._objects[i].parent = it->second;
         }
+        // Each chain of parents is walked once: a walk stops at an object already known to reach a root.
+        enum : uint8_t { Unvisited, OnWalk, ReachesRoot };
+        std::vector<uint8_t> state(list._objects.size(), Unvisited);
         for (std::size_t i = 0; i < list._objects.size(); ++i) {
-            std::size_t steps = 0;
-            for (auto p = list._objects[i].parent; p; p = list._objects[*p].parent) {
-                if (++steps > list._objects.size()) {
-                    throw FormatException("object " + std::to_string(list._objects[i].id) + " is its own ancestor");
-                }
+            std::optional<std::size_t> p = i;
+            while (p && state[*p] == Unvisited) {
+                state[*p] = OnWalk;
+                p = list._objects[*p].parent;
+            }
+            if (p && state[*p] == OnWalk) {
+                throw FormatException("object " + std::to_string(list._objects[i].id) + " is its own ancestor");
+            }
+            for (std::optional<std::size_t> q = i; q && state[*q] == OnWalk; q = list._objects[*q].parent) {
+                state[*q] = ReachesRoot;
             }
         }
     } catch (const FormatException& e) {
@@ -224,10 +232,14 @@ void ObjectList::BuildInto(int32_t sceneHandle, Transform* parent, std::vector<G
                 throw FormatException("object " + std::to_string(entry.id) + ": " + e.Message());
             }
         }
+        std::vector<std::pair<GameObject*, GameObject*>> links;
+        for (std::size_t i = 0; i < _objects.size(); ++i) {
+            if (_objects[i].parent) links.emplace_back(made[i], made[*_objects[i].parent]);
+        }
+        runtime.LinkBuiltHierarchy(links);
         for (std::size_t i = 0; i < _objects.size(); ++i) {
             Transform& transform = made[i]->GetTransform();
-            if (_objects[i].parent) transform.SetParent(Ref<Transform>(&made[*_objects[i].parent]->GetTransform()), false);
-            else if (parent) transform.SetParent(Ref<Transform>(parent), false);
+            if (!_objects[i].parent && parent) transform.SetParent(Ref<Transform>(parent), false);
             transform.SetLocalPosition(_objects[i].position);
             transform.SetLocalEulerAngles(_objects[i].rotation);
             transform.SetLocalScale(_objects[i].scale);

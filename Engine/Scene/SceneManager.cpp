@@ -69,6 +69,12 @@ void RemoveScene(int32_t handle) {
 bool IsManagedLoaded(const detail::SceneRecord* record) { return record && record->loaded && !record->survivesLoads; }
 }  // namespace
 
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode, Scene& scene) {
+    AsyncOperation operation = LoadSceneAsync(name, mode);
+    scene = Scene(State().loading.back());
+    return operation;
+}
+
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
     CheckName(name);
     auto& runtime = Current();

@@ -3,6 +3,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichTextLabel.h"
@@ -13,6 +14,7 @@
 ENGINE_REGISTER_TYPE(Engine::UI::RectTransform)
 ENGINE_REGISTER_TYPE(Engine::UI::Canvas)
 ENGINE_REGISTER_TYPE(Engine::UI::CanvasGroup)
+ENGINE_REGISTER_TYPE(Engine::UI::CanvasScaler)
 ENGINE_REGISTER_TYPE(Engine::UI::Image)
 ENGINE_REGISTER_TYPE(Engine::UI::Text)
 ENGINE_REGISTER_TYPE(Engine::UI::RichTextLabel)

@@ -154,6 +154,8 @@ public:
     Engine::Rx::Observable<SolvedMysteryInfo> SolvedMysteryAsObservable() const {
         return _solvedMysterySubject.AsObservable();
     }
+    // Announces a solved mystery (or an item use) on the solved-mystery stream.
+    void PublishSolvedMystery(const SolvedMysteryInfo& info) { _solvedMysterySubject.OnNext(info); }
     Engine::Rx::Observable<Constants::InventoryStockType> UseItemAsObservable() const {
         return _useItemSubject.AsObservable();
     }

@@ -5,31 +5,66 @@
 
 #include "Engine/Math/Color.h"
 #include "Engine/Render/FrameBuffer.h"
+#include "Engine/Render/RenderWorkers.h"
+#include "Engine/Render/Sampling.h"
 
 namespace OrvantaGames::Core::PostProcessing::detail {
 
-// Runs f(x, y, u, v) for every pixel of the destination, (u, v) being the pixel's centre in
-// texture coordinates, and stores what it gives. Pixels are visited in square tiles, so that
-// the samples of neighbouring pixels (turned, zoomed or pulled towards a point) stay close
-// together in memory.
+// Runs f(x, y, n, u, v, out) for every span of up to Engine::detail::SpanPixels pixels of a
+// row of the destination: the span starts at pixel (x, y) and holds n pixels, u[i] is the
+// texture coordinate of the centre of pixel x + i (u holds n rounded up to a multiple of 4
+// values, the last ones running on past the span), v that of the row, and f stores the span's
+// colours in out[0..n). Bands of rows are spread over the render workers (f is called from
+// several threads at once and must only read shared state); within a band, spans are visited
+// in square-ish tiles, so that the samples of neighbouring pixels (turned, zoomed or pulled
+// towards a point) stay close together in memory.
 template <class F>
-void ForEachPixel(Engine::FrameBuffer& destination, F&& f) {
-    constexpr int32_t Tile = 64;
+void ForEachSpan(Engine::FrameBuffer& destination, F&& f) {
+    constexpr int32_t Band = 16;
+    constexpr int32_t Tile = 16;
     const int32_t width = destination.Width();
     const int32_t height = destination.Height();
+    if (width == 0 || height == 0) return;
     const float du = 1.0f / static_cast<float>(width);
     const float dv = 1.0f / static_cast<float>(height);
-    for (int32_t ty = 0; ty < height; ty += Tile) {
-        const int32_t yEnd = ty + Tile < height ? ty + Tile : height;
-        for (int32_t tx = 0; tx < width; tx += Tile) {
-            const int32_t xEnd = tx + Tile < width ? tx + Tile : width;
-            for (int32_t y = ty; y < yEnd; ++y) {
-                Engine::Color* row = destination.Row(y);
-                const float v = (static_cast<float>(y) + 0.5f) * dv;
-                for (int32_t x = tx; x < xEnd; ++x) row[x] = f(x, y, (static_cast<float>(x) + 0.5f) * du, v);
+    const int32_t bands = (height + Band - 1) / Band;
+    Engine::RenderWorkers::For(bands, width * Band >= 4096 ? 1 : bands, [&](int32_t first, int32_t last) {
+        alignas(16) float u[Tile + 4];
+        for (int32_t ty = first * Band; ty < last * Band && ty < height; ty += Band) {
+            const int32_t yEnd = ty + Band < height ? ty + Band : height;
+            for (int32_t tx = 0; tx < width; tx += Tile) {
+                const int32_t n = tx + Tile < width ? Tile : width - tx;
+                for (int32_t i = 0; i < Tile + 4; ++i) u[i] = (static_cast<float>(tx + i) + 0.5f) * du;
+                for (int32_t y = ty; y < yEnd; ++y) {
+                    f(tx, y, n, static_cast<const float*>(u), (static_cast<float>(y) + 0.5f) * dv,
+                      destination.Row(y) + tx);
+                }
             }
         }
+    });
+}
+
+// Runs f(x, y, u, v) for every pixel of the destination, (u, v) being the pixel's centre in
+// texture coordinates, and stores what it gives; spread as ForEachSpan.
+template <class F>
+void ForEachPixel(Engine::FrameBuffer& destination, F&& f) {
+    ForEachSpan(destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+        for (int32_t i = 0; i < n; ++i) out[i] = f(x + i, y, u[i], v);
+    });
+}
+
+// The span of the source under a span of the destination (see ForEachSpan), as lanes: the
+// pixels themselves when the sizes agree, bilinear samples otherwise.
+inline void SourceSpan(const Engine::FrameBuffer& source, const Engine::FrameBuffer& destination, int32_t x,
+                       int32_t y, int32_t n, const float* u, float v, Engine::detail::Float4* out) {
+    if (source.Width() == destination.Width() && source.Height() == destination.Height()) {
+        const Engine::Color* in = source.Row(y) + x;
+        for (int32_t i = 0; i < n; ++i) out[i] = Engine::detail::Load(in[i]);
+        return;
     }
+    alignas(16) float vs[Engine::detail::SpanPixels + 4];
+    for (float& f : vs) f = v;
+    Engine::detail::SampleBilinearSpan(source, u, vs, n, out);
 }
 
 // The source under a destination pixel's centre: the pixel itself when the sizes agree.
@@ -37,6 +72,11 @@ inline Engine::Color SourceAt(const Engine::FrameBuffer& source, const Engine::F
                               int32_t y, float u, float v) {
     if (source.Width() == destination.Width() && source.Height() == destination.Height()) return source.Row(y)[x];
     return source.SampleBilinear(u, v);
+}
+
+// a + (b - a) * t on every lane.
+inline Engine::detail::Float4 Mix(Engine::detail::Float4 a, Engine::detail::Float4 b, float t) {
+    return a + (b - a) * t;
 }
 
 // a + (b - a) * t on every channel.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -237,3 +239,146 @@ TEST(DestroyQueue, ObjectFreedBeforeTheEndOfTheFrameIsSkipped) {
 
 }  // namespace
 
+
+namespace {
+
+// Runs a hook from its OnDisable or OnDestroy and counts, by label, how often each ran.
+std::map<std::string, int>* g_destroyCounts = nullptr;
+
+class Reentrant : public Engine::Behaviour {
+public:
+    std::string label;
+    std::function<void()> onDisable;
+    std::function<void()> onDestroy;
+
+protected:
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+    void OnDestroy() override {
+        if (g_destroyCounts) ++(*g_destroyCounts)[label];
+        if (onDestroy) onDestroy();
+    }
+};
+
+class NestedDestroy : public ::testing::Test {
+protected:
+    void SetUp() override { g_destroyCounts = &counts; }
+    void TearDown() override { g_destroyCounts = nullptr; }
+
+    Engine::Ref<Reentrant> Add(const Engine::Ref<Engine::GameObject>& go, const std::string& label) {
+        auto r = go->AddComponent<Reentrant>();
+        r->label = label;
+        return r;
+    }
+
+    std::map<std::string, int> counts;
+    Engine::Host host;
+};
+
+// Parent P holds O, O holds C; O is destroyed and its callback destroys one object of that family.
+TEST_F(NestedDestroy, DestroyFromADestructionCallbackRunsEachOnDestroyOnce) {
+    enum class Target { Self, Parent, Child };
+    struct Case {
+        const char* name;
+        Target target;
+        bool fromOnDisable;
+        bool deferred;  // Destroy then the end-of-frame flush, else DestroyImmediate
+    };
+    static constexpr Case cases[] = {
+        {"self from OnDestroy", Target::Self, false, false},
+        {"parent from OnDestroy", Target::Parent, false, false},
+        {"child from OnDestroy", Target::Child, false, false},
+        {"self from OnDisable", Target::Self, true, false},
+        {"parent from OnDisable", Target::Parent, true, false},
+        {"child from OnDisable", Target::Child, true, false},
+        {"self from OnDestroy, deferred", Target::Self, false, true},
+        {"parent from OnDestroy, deferred", Target::Parent, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        counts.clear();
+        auto p = Engine::GameObject::Create("P");
+        auto o = Engine::GameObject::Create("O");
+        auto child = Engine::GameObject::Create("C");
+        o->transform()->SetParent(p->transform());
+        child->transform()->SetParent(o->transform());
+        Add(p, "P");
+        auto hook = Add(o, "O");
+        Add(child, "C");
+        Engine::Ref<Engine::GameObject> target = c.target == Target::Self ? o : c.target == Target::Parent ? p : child;
+        auto destroyTarget = [target, deferred = c.deferred] {
+            if (deferred) Engine::Destroy(target);
+            else Engine::DestroyImmediate(target);
+        };
+        if (c.fromOnDisable) hook->onDisable = destroyTarget;
+        else hook->onDestroy = destroyTarget;
+
+        if (c.deferred) {
+            Engine::Destroy(o);
+            host.Step();
+        } else {
+            Engine::DestroyImmediate(o);
+        }
+        host.Step();
+        EXPECT_FALSE(o);
+        EXPECT_FALSE(child);
+        EXPECT_EQ(static_cast<bool>(p), c.target != Target::Parent);
+        std::map<std::string, int> expected{{"O", 1}, {"C", 1}};
+        if (c.target == Target::Parent) expected["P"] = 1;
+        EXPECT_EQ(counts, expected);
+        if (p) Engine::DestroyImmediate(p);
+    }
+}
+
+TEST_F(NestedDestroy, ComponentDestroyingItselfOrItsObjectFromOnDestroy) {
+    for (bool destroyObject : {false, true}) {
+        SCOPED_TRACE(destroyObject ? "its object" : "itself");
+        counts.clear();
+        auto go = Engine::GameObject::Create("go");
+        auto hook = Add(go, "hook");
+        Add(go, "other");
+        bool stillAliveAfterNestedCall = false;
+        hook->onDestroy = [&, self = hook.Get(), go] {
+            if (destroyObject) Engine::DestroyImmediate(go);
+            else Engine::DestroyImmediate(Engine::Ref<Reentrant>(self));
+            stillAliveAfterNestedCall = self->label == "hook";
+        };
+        Engine::DestroyImmediate(hook);
+        EXPECT_TRUE(stillAliveAfterNestedCall);
+        EXPECT_FALSE(hook);
+        EXPECT_EQ(static_cast<bool>(go), !destroyObject);
+        std::map<std::string, int> expected{{"hook", 1}};
+        if (destroyObject) expected["other"] = 1;
+        EXPECT_EQ(counts, expected);
+        if (go) Engine::DestroyImmediate(go);
+    }
+}
+
+TEST_F(NestedDestroy, SetParentInvolvingADyingObjectFailsAndChangesNothing) {
+    for (bool dyingIsTheChild : {true, false}) {
+        SCOPED_TRACE(dyingIsTheChild ? "a dying child moving out" : "a live object moving in");
+        Testing::RecordingExceptionSink sink;
+        auto live = Engine::GameObject::Create("live");
+        auto dying = Engine::GameObject::Create("dying");
+        auto dyingChild = Engine::GameObject::Create("dyingChild");
+        dyingChild->transform()->SetParent(dying->transform());
+        auto hook = Add(dyingChild, "hook");
+        hook->onDestroy = [&] {
+            if (dyingIsTheChild) dyingChild->transform()->SetParent(live->transform());
+            else live->transform()->SetParent(dying->transform());
+        };
+        Engine::DestroyImmediate(dying);
+        EXPECT_FALSE(dyingChild);
+        ASSERT_TRUE(live);
+        EXPECT_EQ(live->transform()->ChildCount(), 0u);
+        EXPECT_FALSE(live->transform()->Parent());
+        EXPECT_EQ(sink.Messages(), (std::vector<std::string>{dyingIsTheChild
+                                       ? "The parent of 'dyingChild' cannot change: 'dyingChild' is being destroyed."
+                                       : "The parent of 'live' cannot change: 'dying' is being destroyed."}));
+        host.Step();
+        Engine::DestroyImmediate(live);
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CommandBufferPool.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/RenderWorkers.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Volume.h"
 
@@ -28,11 +30,11 @@ constexpr int W = 8;
 constexpr int H = 6;
 
 // The known picture: red across, green up, a blue pattern and an alpha ramp.
-FrameBuffer Picture() {
-    FrameBuffer p(W, H);
-    for (int y = 0; y < H; ++y) {
-        for (int x = 0; x < W; ++x) {
-            p.SetPixel(x, y, Color((x + 0.5f) / W, (y + 0.5f) / H, ((x * 3 + y * 5) % 7) / 6.0f, 0.6f + 0.05f * x));
+FrameBuffer Picture(int w = W, int h = H) {
+    FrameBuffer p(w, h);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            p.SetPixel(x, y, Color((x + 0.5f) / w, (y + 0.5f) / h, ((x * 3 + y * 5) % 7) / 6.0f, 0.6f + 0.05f * (x % 8)));
         }
     }
     return p;
@@ -78,7 +80,7 @@ struct Blended {
 // ---- the formulas, written out from the shaders' descriptions
 
 Color RadialBlur(const FrameBuffer& p, const Blended& b, int x, int y) {
-    const float u = (x + 0.5f) / W, v = (y + 0.5f) / H;
+    const float u = (x + 0.5f) / p.Width(), v = (y + 0.5f) / p.Height();
     Color sum;
     for (int i = 0; i < 8; ++i) {
         const float k = 1 + b.offset - b.width * i / 7.0f;
@@ -88,7 +90,7 @@ Color RadialBlur(const FrameBuffer& p, const Blended& b, int x, int y) {
 }
 
 Color Vanish(const FrameBuffer& p, const Blended& b, int x, int y) {
-    const float u = (x + 0.5f) / W, v = (y + 0.5f) / H;
+    const float u = (x + 0.5f) / p.Width(), v = (y + 0.5f) / p.Height();
     const Color s = p.SampleBilinear(0.5f + (u - 0.5f) / b.scaleRate, 0.5f + (v - 0.5f) / b.scaleRate);
     const float t = b.fade.a * (b.scaleRate - 1) / 2;
     return Color(s.r + (b.fade.r - s.r) * t, s.g + (b.fade.g - s.g) * t, s.b + (b.fade.b - s.b) * t, s.a);
@@ -107,7 +109,7 @@ Color Gaussian(const FrameBuffer& p, const Blended& b, int x, int y) {
 }
 
 Color Melt(const FrameBuffer& p, const Blended& b, int x, int y) {
-    const float dx = (x + 0.5f) / W - 0.5f, dy = (y + 0.5f) / H - 0.5f;
+    const float dx = (x + 0.5f) / p.Width() - 0.5f, dy = (y + 0.5f) / p.Height() - 0.5f;
     Color sum;
     for (int i = 1; i <= b.meltCount; ++i) {
         const float t = static_cast<float>(i) / b.meltCount;
@@ -128,7 +130,7 @@ Color Sepia(const FrameBuffer& p, const Blended& b, int x, int y) {
 }
 
 Color Swirl(const FrameBuffer& p, const Blended& b, int x, int y) {
-    const float dx = ((x + 0.5f) / W - 0.5f) / b.swirlScale, dy = ((y + 0.5f) / H - 0.5f) / b.swirlScale;
+    const float dx = ((x + 0.5f) / p.Width() - 0.5f) / b.swirlScale, dy = ((y + 0.5f) / p.Height() - 0.5f) / b.swirlScale;
     const float r = std::sqrt(dx * dx + dy * dy);
     const float ring = std::floor(std::min(2 * r, 1.0f) * b.swirlSplit) / b.swirlSplit;
     const float a = b.swirlRotation * 3.14159265f / 180 + b.swirlPower * 3.14159265f * (1 - ring);
@@ -318,6 +320,62 @@ TEST_F(CustomPostProcess, EachEffectMatchesItsFormulaAtWeightsZeroHalfAndOne) {
             EXPECT_EQ(PassCommands().empty(), weight == 0.0f);
         }
     }
+}
+
+// Pictures wider and taller than the pieces the effects are cut into (rows and tiles of a few
+// pixels, spans of four), with sizes that are no multiple of them.
+TEST_F(CustomPostProcess, LargerPicturesMatchTheFormulasEverywhere) {
+    constexpr int Wide = 75, Tall = 38;
+    Engine::Screen::SetResolution(Wide, Tall, true);
+    auto& feature = static_cast<PictureFeature&>(*RenderPipeline::RendererFeatures().front());
+    feature.pass.picture = Picture(Wide, Tall);
+    const FrameBuffer& picture = feature.pass.picture;
+    for (const auto& effect : Effects()) {
+        SCOPED_TRACE(effect.name);
+        profile->Remove<PP::RadialBlurComponent>();
+        profile->Remove<PP::VanishComponent>();
+        profile->Remove<PP::GaussianBlurComponent>();
+        profile->Remove<PP::MeltComponent>();
+        profile->Remove<PP::SepiaComponent>();
+        profile->Remove<PP::SwirlDistortionComponent>();
+        effect.configure(*profile);
+        RenderPipeline::Render();
+        const FrameBuffer& out = camera->ColorTarget();
+        ASSERT_EQ(out.Width(), Wide);
+        int wrong = 0;
+        for (int y = 0; y < Tall; ++y) {
+            for (int x = 0; x < Wide; ++x) {
+                const Color expected = effect.formula(picture, effect.blended(1.0f), x, y);
+                const Color actual = out.GetPixel(x, y);
+                const bool near = std::abs(actual.r - expected.r) < 1e-4f && std::abs(actual.g - expected.g) < 1e-4f &&
+                                  std::abs(actual.b - expected.b) < 1e-4f && std::abs(actual.a - expected.a) < 1e-4f;
+                if (!near && wrong++ < 3) ADD_FAILURE() << "pixel " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
+// The frame, all six effects on, drawn on one thread and on several: the same bits.
+TEST_F(CustomPostProcess, ThreadCountDoesNotChangeAnyBit) {
+    constexpr int Wide = 301, Tall = 203;
+    Engine::Screen::SetResolution(Wide, Tall, true);
+    static_cast<PictureFeature&>(*RenderPipeline::RendererFeatures().front()).pass.picture = Picture(Wide, Tall);
+    for (const auto& effect : Effects()) effect.configure(*profile);
+    volume->SetWeight(0.8f);
+    const int32_t before = Engine::RenderWorkers::ThreadCount();
+    std::vector<FrameBuffer> frames;
+    for (int threads : {1, 4, 7}) {
+        Engine::RenderWorkers::SetThreadCount(threads);
+        RenderPipeline::Render();
+        frames.push_back(RenderPipeline::Frame());
+    }
+    Engine::RenderWorkers::SetThreadCount(before);
+    const std::size_t bytes = sizeof(Color) * Wide * Tall;
+    EXPECT_EQ(std::memcmp(frames[0].Data(), frames[1].Data(), bytes), 0);
+    EXPECT_EQ(std::memcmp(frames[0].Data(), frames[2].Data(), bytes), 0);
+    // The effects did draw: the frame is not the picture.
+    EXPECT_NE(frames[0].GetPixel(10, 10), Picture(Wide, Tall).GetPixel(10, 10));
 }
 
 TEST_F(CustomPostProcess, OneEffectDrawsFromTheCopyIntoTheCameraTarget) {

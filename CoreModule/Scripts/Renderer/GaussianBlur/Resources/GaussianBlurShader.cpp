@@ -10,6 +10,7 @@
 
 #include "CoreModule/Scripts/Renderer/PostProcessShaderUtility.h"
 #include "Engine/Render/PixelProgram.h"
+#include "Engine/Render/RenderWorkers.h"
 #include "Engine/Render/Shader.h"
 
 namespace OrvantaGames::Core::PostProcessing {
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int Radius = 4;
 constexpr int Taps = 2 * Radius + 1;
-// Columns handled together in the vertical pass, so that its reads stay within a few cache lines.
-constexpr int32_t Strip = 32;
 
 // Where each tap reads: the whole-pixel offset below it, the fraction towards the next
 // pixel, and its weight.
@@ -42,27 +41,101 @@ std::vector<Tap> MakeTaps(float step) {
 
 inline int32_t ClampIndex(int32_t i, int32_t size) { return i < 0 ? 0 : (i >= size ? size - 1 : i); }
 
-// One output along a line of pixels reached through at(index).
-template <class At>
-Engine::Color Blur(const std::vector<Tap>& taps, int32_t i, int32_t size, bool interior, At&& at) {
-    float r = 0.0f, g = 0.0f, b = 0.0f, a = 0.0f;
-    for (const Tap& t : taps) {
+// A tap as the inner loops take it: the weights of the pixel below and the one after it.
+struct Weights {
+    int32_t offset;
+    float w0;
+    float w1;
+};
+
+// One output along a line of pixels, pixel i at line[i * stride]. With whole-pixel steps every
+// tap falls on one pixel (w1 is 0 throughout), and the pixel after it is not read.
+template <bool Whole>
+inline Engine::detail::Float4 Blur(const Weights* taps, const Engine::Color* line, std::ptrdiff_t stride, int32_t i,
+                                   int32_t size, bool interior) {
+    using Engine::detail::Load;
+    Engine::detail::Float4 sum{};
+    for (int k = 0; k < Taps; ++k) {
+        const Weights& t = taps[k];
         int32_t i0 = i + t.offset;
         int32_t i1 = i0 + 1;
         if (!interior) {
             i0 = ClampIndex(i0, size);
             i1 = ClampIndex(i1, size);
         }
-        const Engine::Color& p = at(i0);
-        const Engine::Color& q = at(i1);
-        const float w0 = t.weight * (1.0f - t.fraction);
-        const float w1 = t.weight * t.fraction;
-        r += p.r * w0 + q.r * w1;
-        g += p.g * w0 + q.g * w1;
-        b += p.b * w0 + q.b * w1;
-        a += p.a * w0 + q.a * w1;
+        if constexpr (Whole) sum = sum + Load(line[i0 * stride]) * t.w0;
+        else sum = sum + (Load(line[i0 * stride]) * t.w0 + Load(line[i1 * stride]) * t.w1);
     }
-    return {r, g, b, a};
+    return sum;
+}
+
+// Outputs [i, i + 4) of a line whose taps all fall inside it, worked together so that the
+// four sums do not wait on one another; each is summed in tap order, as Blur does.
+template <bool Whole>
+inline void BlurFour(const Weights* taps, const Engine::Color* line, std::ptrdiff_t stride, int32_t i,
+                     std::ptrdiff_t step, Engine::detail::Float4* out) {
+    using Engine::detail::Load;
+    Engine::detail::Float4 s0{}, s1{}, s2{}, s3{};
+    for (int k = 0; k < Taps; ++k) {
+        const Weights& t = taps[k];
+        const Engine::Color* p = line + (i + t.offset) * stride;
+        if constexpr (Whole) {
+            s0 = s0 + Load(p[0]) * t.w0;
+            s1 = s1 + Load(p[step]) * t.w0;
+            s2 = s2 + Load(p[2 * step]) * t.w0;
+            s3 = s3 + Load(p[3 * step]) * t.w0;
+        } else {
+            const Engine::Color* q = p + stride;
+            s0 = s0 + (Load(p[0]) * t.w0 + Load(q[0]) * t.w1);
+            s1 = s1 + (Load(p[step]) * t.w0 + Load(q[step]) * t.w1);
+            s2 = s2 + (Load(p[2 * step]) * t.w0 + Load(q[2 * step]) * t.w1);
+            s3 = s3 + (Load(p[3 * step]) * t.w0 + Load(q[3 * step]) * t.w1);
+        }
+    }
+    out[0] = s0;
+    out[1] = s1;
+    out[2] = s2;
+    out[3] = s3;
+}
+
+// A row of outputs along x: pixel i of the row at line[i].
+template <bool Whole>
+void BlurRow(const Weights* taps, int32_t low, int32_t high, const Engine::Color* line, int32_t size,
+             Engine::Color* out) {
+    for (int32_t i = 0; i < size;) {
+        if (i + low >= 0 && i + 3 + high < size) {
+            Engine::detail::Float4 four[4];
+            BlurFour<Whole>(taps, line, 1, i, 1, four);
+            for (int j = 0; j < 4; ++j) Engine::detail::Store(out[i + j], four[j]);
+            i += 4;
+        } else {
+            const bool interior = i + low >= 0 && i + high < size;
+            Engine::detail::Store(out[i], Blur<Whole>(taps, line, 1, i, size, interior));
+            ++i;
+        }
+    }
+}
+
+// Row y of outputs along y, over a picture of width columns and height rows.
+template <bool Whole>
+void BlurColumns(const Weights* taps, int32_t low, int32_t high, const Engine::Color* picture, int32_t width,
+                 int32_t height, int32_t y, Engine::Color* out) {
+    const bool interior = y + low >= 0 && y + high < height;
+    int32_t x = 0;
+    if (interior) {
+        for (; x + 4 <= width; x += 4) {
+            Engine::detail::Float4 four[4];
+            BlurFour<Whole>(taps, picture + x, width, y, 1, four);
+            for (int j = 0; j < 4; ++j) Engine::detail::Store(out[x + j], four[j]);
+        }
+    }
+    for (; x < width; ++x) Engine::detail::Store(out[x], Blur<Whole>(taps, picture + x, width, y, height, interior));
+}
+
+// The picture the horizontal pass writes and the vertical one reads, kept between frames.
+Engine::FrameBuffer& Across() {
+    static Engine::FrameBuffer across;
+    return across;
 }
 
 void GaussianBlur(const Engine::PixelProgramContext& c) {
@@ -81,35 +154,32 @@ void GaussianBlur(const Engine::PixelProgramContext& c) {
         resized.CopyFrom(*source);
         source = &resized;
     }
+    Engine::FrameBuffer& across = Across();
+    if (across.Width() != width || across.Height() != height) across.Resize(width, height);
 
-    // Along x, into the destination.
-    for (int32_t y = 0; y < height; ++y) {
-        const Engine::Color* in = source->Row(y);
-        Engine::Color* out = c.destination.Row(y);
-        for (int32_t x = 0; x < width; ++x) {
-            const bool interior = x + low >= 0 && x + high < width;
-            out[x] = Blur(taps, x, width, interior, [in](int32_t i) -> const Engine::Color& { return in[i]; });
-        }
+    Weights weights[Taps];
+    bool whole = true;
+    for (int k = 0; k < Taps; ++k) {
+        const Tap& t = taps[static_cast<std::size_t>(k)];
+        weights[k] = {t.offset, t.weight * (1.0f - t.fraction), t.weight * t.fraction};
+        whole = whole && t.fraction == 0.0f;
     }
 
-    // Along y, a strip of columns at a time over a copy of the strip.
-    std::vector<Engine::Color> strip(static_cast<std::size_t>(height) * Strip);
-    for (int32_t x0 = 0; x0 < width; x0 += Strip) {
-        const int32_t columns = std::min(Strip, width - x0);
-        for (int32_t y = 0; y < height; ++y) {
-            const Engine::Color* row = c.destination.Row(y) + x0;
-            std::copy(row, row + columns, strip.begin() + static_cast<std::ptrdiff_t>(y) * Strip);
+    const int32_t grain = Engine::RenderWorkers::RowGrain(width);
+    // Along x.
+    Engine::RenderWorkers::For(height, grain, [&](int32_t first, int32_t last) {
+        for (int32_t y = first; y < last; ++y) {
+            if (whole) BlurRow<true>(weights, low, high, source->Row(y), width, across.Row(y));
+            else BlurRow<false>(weights, low, high, source->Row(y), width, across.Row(y));
         }
-        for (int32_t y = 0; y < height; ++y) {
-            const bool interior = y + low >= 0 && y + high < height;
-            Engine::Color* out = c.destination.Row(y) + x0;
-            for (int32_t column = 0; column < columns; ++column) {
-                const Engine::Color* base = strip.data() + column;
-                out[column] = Blur(taps, y, height, interior,
-                                   [base](int32_t i) -> const Engine::Color& { return base[static_cast<std::ptrdiff_t>(i) * Strip]; });
-            }
+    });
+    // Along y, over the first pass, into the destination, a row of outputs at a time.
+    Engine::RenderWorkers::For(height, grain, [&](int32_t first, int32_t last) {
+        for (int32_t y = first; y < last; ++y) {
+            if (whole) BlurColumns<true>(weights, low, high, across.Data(), width, height, y, c.destination.Row(y));
+            else BlurColumns<false>(weights, low, high, across.Data(), width, height, y, c.destination.Row(y));
         }
-    }
+    });
 }
 
 const Engine::PixelProgramRegistration registration("Hidden/Custom/PostProcessing/GaussianBlur", 1, &GaussianBlur);

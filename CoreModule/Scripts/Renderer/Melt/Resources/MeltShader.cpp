@@ -36,14 +36,26 @@ void Melt(const Engine::PixelProgramContext& c) {
     }
     const float inverseCount = 1.0f / static_cast<float>(count);
 
-    detail::ForEachPixel(c.destination, [&](int32_t x, int32_t y, float u, float v) {
-        const float dx = u - 0.5f;
+    using Engine::detail::Float4;
+    detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+        constexpr int32_t Span = Engine::detail::SpanPixels;
+        alignas(16) float su[Span + 4];
+        alignas(16) float sv[Span + 4];
+        Float4 sum[Span] = {};
         const float dy = v - 0.5f;
-        Engine::Color sum;
         for (const Step& s : steps) {
-            sum = sum + c.source.SampleBilinear(0.5f + s.a * dx + s.b * dy, 0.5f + s.cc * dx + s.d * dy);
+            for (int32_t j = 0; j < n + 3; ++j) {
+                const float dx = u[j] - 0.5f;
+                su[j] = 0.5f + s.a * dx + s.b * dy;
+                sv[j] = 0.5f + s.cc * dx + s.d * dy;
+            }
+            Engine::detail::AccumulateBilinear(c.source, su, sv, n, sum);
         }
-        return detail::Mix(detail::SourceAt(c.source, c.destination, x, y, u, v), sum * inverseCount, intensity);
+        Float4 picture[Span];
+        detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
+        for (int32_t j = 0; j < n; ++j) {
+            Engine::detail::Store(out[j], detail::Mix(picture[j], sum[j] * inverseCount, intensity));
+        }
     });
 }
 

@@ -24,13 +24,26 @@ void RadialBlur(const Engine::PixelProgramContext& c) {
     float k[Samples];
     for (int i = 0; i < Samples; ++i) k[i] = 1.0f + offset - width * static_cast<float>(i) / (Samples - 1);
 
-    detail::ForEachPixel(c.destination, [&](int32_t x, int32_t y, float u, float v) {
-        const float dx = u - cx;
+    using Engine::detail::Float4;
+    detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+        constexpr int32_t Span = Engine::detail::SpanPixels;
+        alignas(16) float su[Span + 4];
+        alignas(16) float sv[Span + 4];
+        Float4 sum[Span] = {};
         const float dy = v - cy;
-        Engine::Color sum;
-        for (int i = 0; i < Samples; ++i) sum = sum + c.source.SampleBilinear(cx + dx * k[i], cy + dy * k[i]);
-        const Engine::Color blurred = sum * (1.0f / Samples);
-        return detail::Mix(detail::SourceAt(c.source, c.destination, x, y, u, v), blurred, strength);
+        for (int i = 0; i < Samples; ++i) {
+            const float svi = cy + dy * k[i];
+            for (int32_t j = 0; j < n + 3; ++j) {
+                su[j] = cx + (u[j] - cx) * k[i];
+                sv[j] = svi;
+            }
+            Engine::detail::AccumulateBilinear(c.source, su, sv, n, sum);
+        }
+        Float4 picture[Span];
+        detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
+        for (int32_t j = 0; j < n; ++j) {
+            Engine::detail::Store(out[j], detail::Mix(picture[j], sum[j] * (1.0f / Samples), strength));
+        }
     });
 }
 

@@ -13,12 +13,23 @@ namespace {
 void Sepia(const Engine::PixelProgramContext& c) {
     static const int32_t strengthId = Engine::Shader::PropertyToID("_Strength");
     const float strength = c.material.GetFloat(strengthId);
-    detail::ForEachPixel(c.destination, [&](int32_t x, int32_t y, float u, float v) {
-        const Engine::Color p = detail::SourceAt(c.source, c.destination, x, y, u, v);
-        const float r = std::min(1.0f, 0.393f * p.r + 0.769f * p.g + 0.189f * p.b);
-        const float g = std::min(1.0f, 0.349f * p.r + 0.686f * p.g + 0.168f * p.b);
-        const float b = std::min(1.0f, 0.272f * p.r + 0.534f * p.g + 0.131f * p.b);
-        return Engine::Color(p.r + (r - p.r) * strength, p.g + (g - p.g) * strength, p.b + (b - p.b) * strength, p.a);
+    using Engine::detail::Float4;
+    // The tone's rows as columns: lane i of r * R + g * G + b * B is channel i of the tone.
+    const Float4 R = {0.393f, 0.349f, 0.272f, 0.0f};
+    const Float4 G = {0.769f, 0.686f, 0.534f, 0.0f};
+    const Float4 B = {0.189f, 0.168f, 0.131f, 0.0f};
+    const Float4 one = Engine::detail::Splat(1.0f);
+    detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+        Float4 picture[Engine::detail::SpanPixels];
+        detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
+        for (int32_t j = 0; j < n; ++j) {
+            const Float4 p = picture[j];
+            Float4 tone = R * p[0] + G * p[1] + B * p[2];
+            tone = tone < one ? tone : one;
+            Float4 o = p + (tone - p) * strength;
+            o[3] = p[3];
+            Engine::detail::Store(out[j], o);
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 // counter-clockwise, mixed over the picture by _BlendRate.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "CoreModule/Scripts/Renderer/PostProcessShaderUtility.h"
 #include "Engine/Math/Mathf.h"
@@ -25,16 +26,51 @@ void SwirlDistortion(const Engine::PixelProgramContext& c) {
     const float blend = c.material.GetFloat(blendId);
     const float split = static_cast<float>(std::max(1, c.material.GetInt(splitId)));
 
-    detail::ForEachPixel(c.destination, [&](int32_t x, int32_t y, float u, float v) {
-        const float dx = (u - 0.5f) * scale;
+    // The angle depends on the ring only: its cosine and sine once per ring, k = 0..split.
+    const int32_t rings = static_cast<int32_t>(split);
+    const bool tabled = rings <= 4096;
+    std::vector<float> cosines, sines;
+    if (tabled) {
+        for (int32_t k = 0; k <= rings; ++k) {
+            const float ring = static_cast<float>(k) / split;
+            const float a = rotation + power * Engine::Mathf::PI * (1.0f - ring);
+            cosines.push_back(std::cos(a));
+            sines.push_back(std::sin(a));
+        }
+    }
+
+    using Engine::detail::Float4;
+    detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+        constexpr int32_t Span = Engine::detail::SpanPixels;
+        alignas(16) float su[Span + 4];
+        alignas(16) float sv[Span + 4];
         const float dy = (v - 0.5f) * scale;
-        const float r = std::sqrt(dx * dx + dy * dy);
-        const float ring = std::floor(std::min(2.0f * r, 1.0f) * split) / split;
-        const float a = rotation + power * Engine::Mathf::PI * (1.0f - ring);
-        const float cs = std::cos(a);
-        const float sn = std::sin(a);
-        const Engine::Color swirled = c.source.SampleBilinear(0.5f + cs * dx - sn * dy, 0.5f + sn * dx + cs * dy);
-        return detail::Mix(detail::SourceAt(c.source, c.destination, x, y, u, v), swirled, blend);
+        for (int32_t j = 0; j < n; ++j) {
+            const float dx = (u[j] - 0.5f) * scale;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            const float reach = std::min(2.0f * r, 1.0f) * split;
+            // floor without a library call where the value is a plain non-negative one.
+            const float steps = reach >= 0.0f && reach < 16777216.0f ? static_cast<float>(static_cast<int32_t>(reach))
+                                                                     : std::floor(reach);
+            float cs, sn;
+            if (tabled && steps >= 0.0f && steps <= split) {
+                const auto k = static_cast<std::size_t>(steps);
+                cs = cosines[k];
+                sn = sines[k];
+            } else {
+                const float a = rotation + power * Engine::Mathf::PI * (1.0f - steps / split);
+                cs = std::cos(a);
+                sn = std::sin(a);
+            }
+            su[j] = 0.5f + cs * dx - sn * dy;
+            sv[j] = 0.5f + sn * dx + cs * dy;
+        }
+        for (int32_t j = n; j < n + 3; ++j) su[j] = sv[j] = 0.5f;
+        Float4 swirled[Span];
+        Engine::detail::SampleBilinearSpan(c.source, su, sv, n, swirled);
+        Float4 picture[Span];
+        detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
+        for (int32_t j = 0; j < n; ++j) Engine::detail::Store(out[j], detail::Mix(picture[j], swirled[j], blend));
     });
 }
 

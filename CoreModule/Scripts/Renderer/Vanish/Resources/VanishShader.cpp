@@ -16,9 +16,24 @@ void Vanish(const Engine::PixelProgramContext& c) {
     const float inverse = scale != 0.0f ? 1.0f / scale : 0.0f;
     const float t = fade.a * (scale - 1.0f) * 0.5f;
 
-    detail::ForEachPixel(c.destination, [&](int32_t, int32_t, float u, float v) {
-        const Engine::Color s = c.source.SampleBilinear(0.5f + (u - 0.5f) * inverse, 0.5f + (v - 0.5f) * inverse);
-        return Engine::Color(s.r + (fade.r - s.r) * t, s.g + (fade.g - s.g) * t, s.b + (fade.b - s.b) * t, s.a);
+    using Engine::detail::Float4;
+    const Float4 fadeColor = Engine::detail::Load(fade);
+    detail::ForEachSpan(c.destination, [&](int32_t, int32_t, int32_t n, const float* u, float v, Engine::Color* out) {
+        constexpr int32_t Span = Engine::detail::SpanPixels;
+        alignas(16) float su[Span + 4];
+        alignas(16) float sv[Span + 4];
+        const float svi = 0.5f + (v - 0.5f) * inverse;
+        for (int32_t j = 0; j < n + 3; ++j) {
+            su[j] = 0.5f + (u[j] - 0.5f) * inverse;
+            sv[j] = svi;
+        }
+        Float4 s[Span];
+        Engine::detail::SampleBilinearSpan(c.source, su, sv, n, s);
+        for (int32_t j = 0; j < n; ++j) {
+            Float4 o = s[j] + (fadeColor - s[j]) * t;
+            o[3] = s[j][3];
+            Engine::detail::Store(out[j], o);
+        }
     });
 }
 
