@@ -5,30 +5,33 @@
 namespace OrvantaGames::Brimwald::Player {
 
 const char* const Usage =
-    "usage: brimwald                               play the game in a window\n"
+    "usage: brimwald [--data DIR] [--transcript FILE] [--content DIR] [--scene NAME]\n"
+    "                                              play the game in a window\n"
     "       brimwald run --script FILE [options]   play a script headless\n"
     "options of run:\n"
     "  --transcript FILE   write the transcript there (default: standard output)\n"
     "  --frames DIR        write the pictures of png steps there\n"
     "  --every N           with --frames, also a picture every N frames\n"
-    "  --data DIR          the save folder (a second run continues the saved game)\n"
+    "  --data DIR          the save folder (a second run continues the saved game;\n"
+    "                      the window's default: $XDG_DATA_HOME/brimwald or ~/.local/share/brimwald)\n"
     "  --content DIR       the content folder (default: Assets)\n"
     "  --scene NAME        start with this scene instead of the project's first\n"
     "  --seed N            the random generator's seed (default 0)\n";
 
 std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
     Command command;
-    if (args.empty()) {
+    if (!args.empty() && (args[0] == "--help" || args[0] == "-h" || args[0] == "help")) return command;
+    std::size_t first = 1;
+    if (args.empty() || args[0].rfind("--", 0) == 0) {
         command.kind = Command::Kind::Window;
-        return command;
-    }
-    if (args[0] == "--help" || args[0] == "-h" || args[0] == "help") return command;
-    if (args[0] != "run") {
+        first = 0;
+    } else if (args[0] == "run") {
+        command.kind = Command::Kind::Run;
+    } else {
         error = "unknown command '" + args[0] + "'";
         return std::nullopt;
     }
-    command.kind = Command::Kind::Run;
-    for (std::size_t i = 1; i < args.size(); ++i) {
+    for (std::size_t i = first; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (i + 1 >= args.size()) {
             error = "'" + flag + "' " + (flag.rfind("--", 0) == 0 ? "needs a value" : "is not an option");
@@ -43,6 +46,11 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             }
             return true;
         };
+        const bool runOnly = flag == "--script" || flag == "--frames" || flag == "--every" || flag == "--seed";
+        if (runOnly && command.kind == Command::Kind::Window) {
+            error = "'" + flag + "' is an option of run";
+            return std::nullopt;
+        }
         if (flag == "--script") command.script = value;
         else if (flag == "--transcript") command.transcriptFile = value;
         else if (flag == "--frames") command.options.framesFolder = value;
@@ -62,7 +70,7 @@ std::optional<Command> ParseCommandLine(const std::vector<std::string>& args, st
             return std::nullopt;
         }
     }
-    if (command.script.empty()) {
+    if (command.kind == Command::Kind::Run && command.script.empty()) {
         error = "run needs --script FILE";
         return std::nullopt;
     }

@@ -26,6 +26,20 @@ struct RunOptions {
     uint64_t seed = 0;
     // The transcript's lines go here as they are written (may be null).
     std::ostream* transcript = nullptr;
+    // The real clock instead of the fixed step (the window).
+    bool realClock = false;
+    // Draw every frame even without a frames folder (the window shows them).
+    bool drawFrames = false;
+};
+
+// Drives frames interactively instead of a script: the window.
+class FrameDriver {
+public:
+    virtual ~FrameDriver() = default;
+    // Before each frame: feeds the host its input; false ends the play.
+    virtual bool BeforeFrame() = 0;
+    // After each frame: shows the frame.
+    virtual void AfterFrame() = 0;
 };
 
 struct RunResult {
@@ -55,11 +69,19 @@ public:
     void AddWorldTapGate(std::function<bool()> ready) { _worldTapGates.push_back(std::move(ready)); }
 
     RunResult Run(const std::vector<Step>& steps);
+    // Plays until the driver stops or the application quits. Failures on the exception
+    // channel are reported there (standard error) and the play goes on.
+    RunResult Drive(FrameDriver& driver);
 
 private:
+    class Session;
+    RunResult Play(const std::function<void(Session&)>& body, bool stopOnFailure);
+    void RunStep(Session& run, const Step& step);
+
     RunOptions _options;
     std::vector<Extension> _extensions;
     std::vector<std::function<bool()>> _worldTapGates;
+    Probes* _probes = nullptr;  // while playing
 };
 
 }  // namespace OrvantaGames::Brimwald::Player

@@ -1,5 +1,7 @@
 // brimwald: plays the game. With no arguments in a window; `brimwald run --script FILE`
 // plays a script headless and deterministically (see Player/Script.h).
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -10,6 +12,7 @@
 #include "Player/Extensions.h"
 #include "Player/Script.h"
 #include "Player/ScriptRunner.h"
+#include "Player/Window.h"
 
 using namespace OrvantaGames::Brimwald::Player;
 
@@ -33,6 +36,33 @@ void PrintSummary(const RunResult& result, std::size_t stepCount) {
     std::cerr << "\n";
 }
 
+// The save folder of a person's play: kept between launches.
+std::filesystem::path DefaultDataFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "brimwald";
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "brimwald";
+    }
+    return "brimwald-save";
+}
+
+int PlayInWindow(Command& command) {
+    if (!WindowAvailable()) return UsageError("this build has no window; play a script with 'brimwald run --script FILE'");
+    std::ofstream file;
+    if (!command.transcriptFile.empty()) {
+        file.open(command.transcriptFile, std::ios::binary | std::ios::trunc);
+        if (!file) return UsageError("cannot write the transcript to " + command.transcriptFile);
+        command.options.transcript = &file;
+    }
+    if (command.options.dataFolder.empty()) command.options.dataFolder = DefaultDataFolder();
+    command.options.realClock = true;
+    command.options.drawFrames = true;
+    ScriptRunner runner(command.options);
+    AddGameExtensions(runner);
+    const int status = RunWindow(runner);
+    file.flush();
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,9 +74,7 @@ int main(int argc, char** argv) {
         std::cout << Usage;
         return 0;
     }
-    if (command->kind == Command::Kind::Window) {
-        return UsageError("this build has no window; play a script with 'brimwald run --script FILE'");
-    }
+    if (command->kind == Command::Kind::Window) return PlayInWindow(*command);
 
     std::vector<Step> steps;
     try {

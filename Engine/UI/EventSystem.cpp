@@ -86,7 +86,11 @@ void Deliver(const Ref<GameObject>& target, F&& call) {
         if (dynamic_cast<Handler*>(object->ComponentAt(i))) handlers.emplace_back(object->ComponentAt(i));
     }
     for (auto& ref : handlers) {
-        if (auto* handler = dynamic_cast<Handler*>(ref.Get())) call(*handler);
+        Component* component = ref.Get();
+        if (!component) continue;
+        // Behaviours hear pointer events only while they are enabled and active.
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<Handler*>(component)) call(*handler);
     }
 }
 

@@ -27,8 +27,8 @@ namespace Engine::UI {
 // Per pointer, in this order: down (enter to the objects newly under it, then down to the
 // press object), moves (exit from objects it left, enter to new ones, begin-drag once past
 // DragThreshold), up (up to the press object, click when released over it without a drag,
-// then exit from every object it was over). Handlers may destroy objects; a destroyed object
-// gets nothing more.
+// then exit from every object it was over). Only behaviours that are enabled and active hear an
+// event. Handlers may destroy objects; a destroyed object gets nothing more.
 class EventSystem {
 public:
     // Pixels a pressed pointer must move from its press position before a drag begins.

@@ -28,6 +28,11 @@ TEST(CommandLine, RunTakesItsOptions) {
     auto window = ParseCommandLine({}, error);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->kind, Command::Kind::Window);
+    auto saved = ParseCommandLine({"--data", "save", "--transcript", "w.log"}, error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->kind, Command::Kind::Window);
+    EXPECT_EQ(saved->options.dataFolder, "save");
+    EXPECT_EQ(saved->transcriptFile, "w.log");
 }
 
 TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
@@ -39,6 +44,8 @@ TEST(CommandLine, BadArgumentsAreRefusedWithAReason) {
         {{"run", "--script", "a", "--every", "-3"}, "'--every' needs a number, not '-3'"},
         {{"run", "--script", "a", "--speed", "2"}, "unknown option '--speed'"},
         {{"run", "stray"}, "'stray' is not an option"},
+        {{"--script", "a"}, "'--script' is an option of run"},
+        {{"--data"}, "'--data' needs a value"},
     };
     for (const auto& [args, message] : cases) {
         std::string error;

@@ -8,9 +8,16 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
 #include "Engine/UI/RectTransform.h"
 
 namespace OrvantaGames::Core {
+
+class EscapeKeyManager;
+class FadeManager;
+class InputBlockManager;
+class WindowManager;
 
 // The UI service: the UI canvas, the single UI pointer slot and the canvas measures.
 //
@@ -24,11 +31,15 @@ class UISystem final : public SceneRelatedBehaviour<UISystem> {
 public:
     UISystem() = default;
 
-    static void DescribeFields(Engine::FieldTable<UISystem>& t) {
-        t.Field("_canvas", &UISystem::_canvas);
-        t.Field("_safeAreaRect", &UISystem::_safeAreaRect);
-        t.Field("_canvasScalerTransform", &UISystem::_canvasScalerTransform);
-    }
+    static void DescribeFields(Engine::FieldTable<UISystem>& t);
+
+    // Sets up the UI managers of the template: every reference (the canvas, the safe-area
+    // fitter and each manager) is checked first and a missing one fails with an error naming
+    // the field, before any manager starts; then the canvas root is taken, the fade manager is
+    // set up, and the other managers are started in their fixed order and awaited together
+    // (the first failure fails the wait while the others run on). Fails at once on a
+    // cancelled token.
+    Engine::Task<> SetupAsync(Engine::CancellationToken token);
 
     // When the slot is free: takes it for the pointer and gives true. When any pointer holds
     // it, this one included: changes nothing and gives false.
@@ -55,6 +66,10 @@ private:
     Engine::Ref<Engine::UI::Canvas> _canvas;
     Engine::Ref<Engine::UI::RectTransform> _canvasScalerTransform;
     Engine::Ref<OrvantaGames::Core::SafeAreaRect> _safeAreaRect;
+    Engine::Ref<FadeManager> _fadeManager;
+    Engine::Ref<InputBlockManager> _inputBlockManager;
+    Engine::Ref<WindowManager> _windowManager;
+    Engine::Ref<EscapeKeyManager> _escapeKeyManager;
 };
 
 }  // namespace OrvantaGames::Core

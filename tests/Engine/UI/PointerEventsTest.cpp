@@ -114,6 +114,13 @@ TEST_F(PointerEventsTest, TwoPointersAreFollowedApart) {
     EXPECT_EQ(recorder->events, (Events{"enter1", "down1", "enter2", "down2", "up1", "exit1", "up2", "click2", "exit2"}));
 }
 
+TEST_F(PointerEventsTest, ADisabledHandlerHearsNothing) {
+    recorder->SetEnabled(false);
+    EventSystem::PointerDown({400, 300}, 0);
+    EventSystem::PointerUp({400, 300}, 0);
+    EXPECT_TRUE(recorder->events.empty());
+}
+
 TEST_F(PointerEventsTest, AHandlerThatDestroysItsObjectGetsNothingMore) {
     EventSystem::PointerDown({400, 300}, 0);
     Engine::DestroyImmediate(element);

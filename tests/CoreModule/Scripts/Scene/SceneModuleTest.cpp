@@ -6,6 +6,7 @@
 #include "CoreModule/Scripts/Scene/SceneModule.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Debug/Debug.h"
 #include "Engine/Scene/SceneManager.h"
 #include "tests/CoreModule/Scripts/Scene/SceneTestHost.h"
 
@@ -123,6 +124,7 @@ TEST_F(SceneModuleTest, AModuleDestroyedWhileWakingStillRunsItsDestroyHookAndRep
 }
 
 TEST_F(SceneModuleTest, AFailedWakeIsKeptOnTheModuleAndReportedOnce) {
+    Engine::Debug::SetLoggerEnabled(false);  // the exception channel does not depend on the logger
     auto module = Make<FailingModule>();
     host.RunFrames(3);
     EXPECT_FALSE(module->IsAlreadyAwake());
@@ -132,6 +134,7 @@ TEST_F(SceneModuleTest, AFailedWakeIsKeptOnTheModuleAndReportedOnce) {
     EXPECT_EQ(failures.Messages(), Strings{"stage data 'dat_stage_0001' is missing"});
     module->UpdateFrame(0.016f);  // nothing to drive
     EXPECT_EQ(module->CurrentStatus(), Status::Invalid);
+    Engine::Debug::SetLoggerEnabled(true);
 }
 
 TEST_F(SceneModuleTest, AdditiveScenesAreKeptFoundAndRemoved) {

@@ -40,11 +40,11 @@ public:
     PermanentServiceHost& operator=(const PermanentServiceHost&) = delete;
 
     // Ends the running engine, if any, and starts a new one whose wall clock reads
-    // wallClockUnixMilliseconds.
-    Engine::Host& Start(int64_t wallClockUnixMilliseconds = 1767225600000) {
+    // wallClockUnixMilliseconds, on the project's content or on the given content folder.
+    Engine::Host& Start(int64_t wallClockUnixMilliseconds = 1767225600000, std::filesystem::path content = {}) {
         _host.reset();
         Engine::HostOptions options;
-        options.contentFolder = ORVANTA_SOURCE_DIR "/Assets";
+        options.contentFolder = content.empty() ? std::filesystem::path(ORVANTA_SOURCE_DIR "/Assets") : content;
         options.dataFolder = _dataFolder;
         options.wallClockUnixMilliseconds = wallClockUnixMilliseconds;
         _host = std::make_unique<Engine::Host>(options);
