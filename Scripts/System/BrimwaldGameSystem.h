@@ -38,6 +38,7 @@ namespace OrvantaGames::Brimwald {
 // which it was made and does nothing in a later one. Streams deliver synchronously, in
 // subscription order. Main thread only.
 class InteractiveBehaviour;
+class InteractiveObject;
 class InteractiveUseItemBehaviour;
 class ObjectController;
 
@@ -174,6 +175,9 @@ public:
 
     // A tap on an object controller: passed to the controller while the status is Playing.
     void OnTapObjectController(const Engine::Ref<ObjectController>& objectController);
+    // A tap on an interactive object: its behaviours are walked while the status is Playing
+    // and the current cut has settings.
+    void OnTapInteractiveObject(const Engine::Ref<InteractiveObject>& interactiveObject);
     // Walks the behaviours in order: a behaviour counts only when its own scene object is
     // active, it is an action behaviour and its CheckActive holds; the first whose action
     // acts ends the walk (a change to the ending starts it and goes on). Stream subscribers
@@ -238,9 +242,6 @@ public:
 
     // ---- hints, app-open ad, reset and ending ---------------------------------------------
 
-    // Shows the hint (hintIndex 0) or the answer (1) of a mystery after a rewarded video the
-    // player watched to its reward; otherwise tells the player why not.
-    Engine::Task<> ShowHintAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType, int32_t hintIndex);
     // Remembers the mystery whose hint or answer was watched; an answer is also recorded as
     // viewed.
     void OnConfirmedHint(Constants::MysteryType mysteryType, int32_t hintIndex);
@@ -276,8 +277,6 @@ private:
     Engine::Task<> ChangeStageAsync(Constants::CameraCutType cutType, std::shared_ptr<RelatedCameraData> next,
                                     Engine::CancellationToken token);
     Engine::Task<> PlayChangeStageSeAsync(Engine::CancellationToken token);
-    // The puzzle dialog of a mystery, started by the walk.
-    Engine::Task<> OpenMysteryDialogAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType);
     void OnApplicationPause(bool paused) override { ChangeBackgroundStatus(paused); }
     void OnApplicationFocus(bool hasFocus) override { ChangeBackgroundStatus(!hasFocus); }
 
