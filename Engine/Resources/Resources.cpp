@@ -347,6 +347,29 @@ AsyncOperation Resources::UnloadUnusedAssets() {
     }));
 }
 
+bool Resources::UnloadAsset(const Object* asset) {
+    auto* runtime = detail::Runtime::TryCurrent();
+    if (!runtime || !asset) return false;
+    auto& state = runtime->Service<ResourcesState>();
+    for (auto it = state.cache.begin(); it != state.cache.end(); ++it) {
+        CacheEntry& entry = it->second;
+        if (!entry.Alive()) continue;
+        if (entry.prototype) {
+            auto* component = dynamic_cast<const Component*>(asset);
+            if (entry.object == asset || (component && &component->Owner() == entry.object)) {
+                throw ArgumentException("A template cannot be unloaded on its own: '" + entry.resourcePath + "'.");
+            }
+            continue;
+        }
+        if (entry.object != asset) continue;
+        Object* object = entry.object;
+        state.cache.erase(it);
+        runtime->DestroyNow(object);
+        return true;
+    }
+    return false;
+}
+
 void Resources::RegisterLoader(std::string extension, AssetLoader loader) {
     if (extension == JsonExtension || extension == TextExtension) {
         throw ArgumentException("The loader of '" + extension + "' files is the engine's own.");

@@ -237,4 +237,31 @@ TEST_F(ResourcesTest, AReferenceToAPrototypesComponentKeepsItsTemplate) {
     EXPECT_EQ(Resources::Load<Door>("Test/Templates/door"), door);
 }
 
+TEST_F(ResourcesTest, UnloadAssetReleasesOneRecordAtOnceAndTheNextLoadReadsItAnew) {
+    auto setting = Resources::Load<Setting>("Test/Records/setting");
+    ASSERT_TRUE(setting);
+    auto note = setting->note;
+    setting->label = "changed";
+    EXPECT_TRUE(Resources::UnloadAsset(setting.Get()));
+    EXPECT_FALSE(setting);  // released although this Ref still pointed to it
+    EXPECT_TRUE(note);      // what it referred to stays
+    EXPECT_FALSE(Resources::UnloadAsset(setting.Get()));
+    auto reloaded = Resources::Load<Setting>("Test/Records/setting");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->label, "hello");
+
+    auto live = Engine::GameObject::Create("live");
+    EXPECT_FALSE(Resources::UnloadAsset(live.Get()));
+    EXPECT_FALSE(Resources::UnloadAsset(nullptr));
+    EXPECT_TRUE(live);
+}
+
+TEST_F(ResourcesTest, UnloadAssetRefusesATemplate) {
+    auto door = Resources::Load<Door>("Test/Templates/door");
+    auto root = Resources::Load<Engine::GameObject>("Test/Templates/door");
+    EXPECT_THROW(Resources::UnloadAsset(door.Get()), Engine::ArgumentException);
+    EXPECT_THROW(Resources::UnloadAsset(root.Get()), Engine::ArgumentException);
+    EXPECT_TRUE(door);
+}
+
 }  // namespace

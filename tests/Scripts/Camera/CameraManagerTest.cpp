@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "CoreModule/Scripts/Fade/ColorFader.h"
 #include "CoreModule/Scripts/Fade/FadeManager.h"
 #include "CoreModule/Scripts/System/InputBlockManager.h"
+#include "CoreModule/Scripts/UI/UISystem.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Render/VirtualCameraBrain.h"
+#include "Engine/Time/Time.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -179,6 +185,100 @@ TEST_F(EventCameraTest, CancellingStopsBothCamerasAndReleasesTheBlock) {
                                                     Constants::EventCameraType::InvokeCrystalGrave)
                     .IsCanceled());
     EXPECT_FALSE(OrvantaGames::Core::InputBlockManager::IsBlocked());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace OrvantaGames::Brimwald;
+
+// Looks, after the camera manager's update, whether the manager holds the UI pointer slot
+// under this frame's count, and leaves the slot as it found it.
+class SlotProbe final : public Engine::Behaviour {
+public:
+    int32_t ExecutionOrder() const override { return 100; }
+    void Update() override {
+        auto ui = OrvantaGames::Core::UISystem::Instance();
+        const int32_t id = Engine::Time::FrameCount();
+        reservedByManager = ui->CancelPointer(id);
+        if (reservedByManager) ui->ReservePointer(id);
+    }
+    bool reservedByManager = false;
+};
+
+class TapTest : public Testing::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        ui = Engine::GameObject::Create("UISystem")->AddComponent<OrvantaGames::Core::UISystem>();
+        blocks = Engine::GameObject::Create("block")->AddComponent<OrvantaGames::Core::InputBlockManager>();
+        auto main = Engine::GameObject::Create("Main Camera");
+        main->SetTag("MainCamera");
+        main->AddComponent<Engine::Camera>();
+        MakeCameraManager({Cut::DungeonStart});
+        cameraManager->SetRaycastActive(true);
+        probe = Engine::GameObject::Create("probe")->AddComponent<SlotProbe>();
+    }
+    Engine::Vector2 Centre() const {
+        return {static_cast<float>(Engine::Screen::Width()) / 2, static_cast<float>(Engine::Screen::Height()) / 2};
+    }
+
+    Engine::Ref<OrvantaGames::Core::UISystem> ui;
+    Engine::Ref<OrvantaGames::Core::InputBlockManager> blocks;
+    Engine::Ref<SlotProbe> probe;
+    std::shared_ptr<OrvantaGames::Core::InputBlockManager::IInputBlock> heldBlock;
+};
+
+TEST_F(TapTest, OnlyABeginningFirstTouchWithNothingInTheWayReservesThePointerForOneFrame) {
+    struct Case {
+        const char* name;
+        std::function<void()> arrange;
+        bool reserves;
+    };
+    const Case cases[] = {
+        {"a new touch", [this] { Engine::Input::InjectTouch(0, Centre(), Engine::TouchPhase::Began); }, true},
+        {"input blocked",
+         [this] {
+             heldBlock = OrvantaGames::Core::InputBlockManager::Block();
+             Engine::Input::InjectTouch(0, Centre(), Engine::TouchPhase::Began);
+         },
+         false},
+        {"title camera shown",
+         [this] {
+             cameraManager->SetActiveTitleCamera(true);
+             Engine::Input::InjectTouch(0, Centre(), Engine::TouchPhase::Began);
+         },
+         false},
+        {"a button holds the slot",
+         [this] {
+             ui->ReservePointer(999);
+             Engine::Input::InjectTouch(0, Centre(), Engine::TouchPhase::Began);
+         },
+         false},
+        {"the touch moves", [this] { Engine::Input::InjectTouch(0, Centre(), Engine::TouchPhase::Moved); }, false},
+        {"a second finger begins",
+         [this] {
+             Engine::Input::InjectTouch(0, Centre(), Engine::TouchPhase::Stationary);
+             Engine::Input::InjectTouch(1, Centre(), Engine::TouchPhase::Began);
+         },
+         false},
+        {"no touch", [] {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange();
+        Step();
+        EXPECT_EQ(probe->reservedByManager, c.reserves);
+        Step();  // released after the frame's updates
+        EXPECT_FALSE(probe->reservedByManager);
+        ui->CancelPointer(999);
+        EXPECT_TRUE(ui->ReservePointer(12345));  // the slot is free again
+        ui->CancelPointer(12345);
+        if (heldBlock) heldBlock->Dispose();
+        heldBlock.reset();
+        cameraManager->SetActiveTitleCamera(false);
+    }
 }
 
 }  // namespace
