@@ -43,7 +43,7 @@ void AudioSource::Play() {
 void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float /*volumeScale*/) {
     if (!IsActiveAndEnabled() || !clip) return;
     ++_playGeneration;
-    _oneShots.push_back({clip->Length(), CurrentFrame()});
+    _oneShots.push_back({clip->Length(), CurrentFrame(), clip});
 }
 
 void AudioSource::Stop() {
@@ -56,6 +56,14 @@ void AudioSource::Stop() {
 void AudioSource::Pause() { _paused = true; }
 
 void AudioSource::UnPause() { _paused = false; }
+
+std::vector<Ref<AudioClip>> AudioSource::SoundingClips() const {
+    std::vector<Ref<AudioClip>> clips;
+    if (_paused) return clips;
+    if (_playing && _clip) clips.push_back(_clip);
+    for (const auto& shot : _oneShots) clips.push_back(shot.clip);
+    return clips;
+}
 
 bool AudioSource::IsPlaying() const noexcept {
     if (_paused) return false;
