@@ -218,7 +218,10 @@ void Runtime::RunComponentPhase(int phase) {
     // Components that keep the empty LateUpdate are not in the LateUpdate list.
     const auto& list = phase == 2 ? _lateUpdateList : _updateList;
     std::size_t count = list.size();
+    // Components lie apart in memory: ask for the next ones while this one runs.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
         Component* c = list[i];
         if (!c || !c->_enabledState) continue;
         switch (phase) {

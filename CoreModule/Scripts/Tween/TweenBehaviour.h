@@ -62,19 +62,20 @@ public:
         t.Field("_end", &TweenBehaviourT::_end);
     }
 
-    float CurrentTime() const override { return _currentTime; }
-    void SetCurrentTime(float time) override {
+    // Final, so that a step calls straight through.
+    float CurrentTime() const final { return _currentTime; }
+    void SetCurrentTime(float time) final {
         _currentTime = time;
-        float duration = Duration();
+        float duration = _duration;
         float raw = duration > std::numeric_limits<float>::denorm_min() ? time / duration : 0.0f;
         _currentRate = CalcRate(raw);
         Apply();
     }
-    float TimeScale() const override { return _timeScale; }
-    void SetTimeScale(float scale) override { _timeScale = scale; }
-    float Duration() const override { return _duration; }
-    Tween::LoopType GetLoopType() const override { return _loopType; }
-    int32_t LoopCount() const override { return _loopCount; }
+    float TimeScale() const final { return _timeScale; }
+    void SetTimeScale(float scale) final { _timeScale = scale; }
+    float Duration() const final { return _duration; }
+    Tween::LoopType GetLoopType() const final { return _loopType; }
+    int32_t LoopCount() const final { return _loopCount; }
     int32_t ExecutionOrder() const override { return -10; }
 
     // The last eased rate handed to the function.
