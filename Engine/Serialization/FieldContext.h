@@ -63,7 +63,8 @@ std::string DescribeJsonType(const JsonValue& value);
 // Throws FormatException("expected <what>, got <type of value>").
 [[noreturn]] void ThrowWrongJsonType(std::string_view what, const JsonValue& value);
 // The object a reference field takes for candidate: candidate itself when accepted, else
-// the first accepted component of a scene object, else the scene object of a component.
+// the first accepted component of a scene object, else the scene object of a component, else
+// a sprite's texture.
 Object* PickReferenceTarget(Object* candidate, ObjectFilter accepts);
 }  // namespace detail
 
