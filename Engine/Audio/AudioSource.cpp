@@ -57,6 +57,14 @@ void AudioSource::Pause() { _paused = true; }
 
 void AudioSource::UnPause() { _paused = false; }
 
+std::vector<Ref<AudioClip>> AudioSource::SoundingClips() const {
+    std::vector<Ref<AudioClip>> clips;
+    if (_paused) return clips;
+    if (_playing && _clip) clips.push_back(_clip);
+    for (const auto& shot : _oneShots) clips.push_back(shot.clip);
+    return clips;
+}
+
 bool AudioSource::IsPlaying() const noexcept {
     if (_paused) return false;
     return _playing || !_oneShots.empty();

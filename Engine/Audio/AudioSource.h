@@ -64,6 +64,9 @@ public:
     bool IsPaused() const noexcept { return _paused; }
     // One-shots still sounding.
     std::size_t OneShotCount() const noexcept { return _oneShots.size(); }
+    // What the source sounds now: its clip while it plays, then each one-shot still sounding,
+    // oldest first. Empty while paused.
+    std::vector<Ref<AudioClip>> SoundingClips() const;
     // Counts the plays this source has started: Play from a stop (not a resume) and every
     // PlayOneShot that sounds raise it by one. A play handle compares it with its own.
     uint64_t PlayGeneration() const noexcept { return _playGeneration; }

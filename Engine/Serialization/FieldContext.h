@@ -30,6 +30,9 @@ public:
     virtual Object* ResolveReference(int64_t id) const;
     // The first asset at the resource path that accepts takes; nullptr when there is none.
     virtual Object* ResolveAsset(std::string_view path, ObjectFilter accepts) const;
+    // Whether a member that names no field of a record fails the read (FormatException)
+    // instead of being ignored.
+    virtual bool RejectsUnknownMembers() const { return false; }
 };
 
 // What writing a field needs: how a referenced object is named in the output.

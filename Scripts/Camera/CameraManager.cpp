@@ -6,6 +6,7 @@
 #include "CoreModule/Scripts/Extensions/Extensions.h"
 #include "CoreModule/Scripts/Fade/FadeManager.h"
 #include "CoreModule/Scripts/System/InputBlockManager.h"
+#include "CoreModule/Scripts/UI/Dialog/DialogManager.h"
 #include "CoreModule/Scripts/UI/UISystem.h"
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Exception.h"
@@ -17,6 +18,8 @@
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Tasks/FrameWaits.h"
 #include "Engine/Time/Time.h"
+#include "Scripts/EscapeGame/InteractiveObject.h"
+#include "Scripts/EscapeGame/ObjectControl/ObjectController.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::CameraCut)
@@ -129,6 +132,8 @@ void CameraManager::Update() { TryTap(); }
 
 void CameraManager::TryTap() {
     if (!_mainCamera || !_isRaycastActive || Core::InputBlockManager::IsBlocked() || _touchId) return;
+    // While a dialog is open the world takes no taps.
+    if (auto dialogs = Core::DialogManager::Instance(); dialogs && dialogs->IsOpen()) return;
     if (Engine::Input::TouchCount() <= 0) return;
     const Engine::Touch touch = Engine::Input::GetTouch(0);
     if (touch.phase != Engine::TouchPhase::Began) return;
@@ -146,6 +151,12 @@ void CameraManager::TryTap() {
     if (!gameSystem || gameSystem->CurrentGameStatus().Value() != Constants::GameStatus::Playing) return;
     auto hitObject = hit.gameObject();
     if (!hitObject) return;
+    // The controller first, then the object's walk, when the hit object carries both.
+    if (auto controller = hitObject->GetComponent<ObjectController>();
+        controller && controller->Enabled() && hitObject->ActiveInHierarchy()) {
+        gameSystem->OnTapObjectController(controller);
+    }
+    if (auto interactive = hitObject->GetComponent<InteractiveObject>()) gameSystem->OnTapInteractiveObject(interactive);
 }
 
 void CameraManager::LateUpdate() {

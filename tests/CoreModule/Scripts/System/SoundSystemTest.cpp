@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +15,7 @@
 #include "CoreModule/Scripts/System/SoundSystem.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Time/Application.h"
 #include "Engine/Time/Time.h"
 #include "tests/CoreModule/Scripts/System/PermanentServiceHost.h"
 #include "tests/Support/RecordingSinks.h"
@@ -161,6 +164,26 @@ TEST_F(SoundSystemTest, VolumesAreClampedAndSavedOnlyBySaveSetting) {
     EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::SeSaveKey), 0.0f);
     System().DeleteSave();
     EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::BgmSaveKey), -1.0f);
+    EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::SeSaveKey), -1.0f);
+}
+
+// The store's journal grows by one frame per committed page, so a setting saved in one
+// transaction adds as much as a single write, and two transactions twice as much.
+TEST_F(SoundSystemTest, BothVolumesAreSavedInOneTransaction) {
+    SetUpService();
+    const auto journal = std::filesystem::path(Engine::Application::PersistentDataPath()) / "SaveStore.db-wal";
+    System().SaveSetting();  // both keys exist from here on
+    auto growth = [&](const std::function<void()>& write) {
+        const auto before = std::filesystem::file_size(journal);
+        write();
+        return std::filesystem::file_size(journal) - before;
+    };
+    const auto single = growth([&] { Save().SetFloatValue(SoundSystem::BgmSaveKey, 0.25f); });
+    ASSERT_GT(single, 0u);
+    System().SetBgmVolume(0.5f);
+    System().SetSeVolume(0.75f);
+    EXPECT_EQ(growth([&] { System().SaveSetting(); }), single);
+    EXPECT_EQ(growth([&] { System().DeleteSave(); }), single);
     EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::SeSaveKey), -1.0f);
 }
 
