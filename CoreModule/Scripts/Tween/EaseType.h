@@ -66,7 +66,8 @@ public:
 
     // The curve of source at rate. A value outside 0..32 throws
     // Engine::ArgumentOutOfRangeException ("Index was outside the bounds of the array.").
-    static float GetValue(EaseType source, float start, float end, float rate) {
+    // Always inlined: the curve is then a branch of the caller's own code.
+    [[gnu::always_inline]] static float GetValue(EaseType source, float start, float end, float rate) {
         switch (source) {
             case EaseType::EaseInQuad: return EaseInQuad(start, end, rate);
             case EaseType::EaseOutQuad: return EaseOutQuad(start, end, rate);
