@@ -24,6 +24,10 @@ public:
                         int32_t layerMask = DefaultRaycastLayers);
     static bool Raycast(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity(),
                         int32_t layerMask = DefaultRaycastLayers);
+    // Makes transforms moved since the last query count for the next one. Queries read the
+    // transforms as they are, so nothing is pending; callers that move colliders by code
+    // call it where the moved objects must be hit in their new place.
+    static void SyncTransforms() noexcept {}
 };
 
 }  // namespace Engine

@@ -173,12 +173,19 @@ Object* LoadTyped(ResourcesState& state, const std::string& key, const AssetFile
     // Cached before its fields are read, so that assets referring back to it find it.
     Object* asset = Adopt(state, key, file, std::move(made));
     if (fields == document.end() || !type->fields) return asset;
+    // Any failure while the fields are read takes the half-read record out of the cache.
+    auto forget = [&] {
+        if (auto it = state.cache.find(key); it != state.cache.end() && it->second.object == asset) state.cache.erase(it);
+        detail::Runtime::Current().ReleaseAsset(asset);
+    };
     try {
         type->fields->ReadObject(*asset, *fields, FieldReadContext());
     } catch (const FormatException& e) {
-        state.cache.erase(key);
-        detail::Runtime::Current().ReleaseAsset(asset);
+        forget();
         throw FormatException(file.file.string() + ": " + e.Message());
+    } catch (...) {
+        forget();
+        throw;
     }
     return asset;
 }
@@ -345,6 +352,29 @@ AsyncOperation Resources::UnloadUnusedAssets() {
         while (ReleaseUnusedOnce(state)) {
         }
     }));
+}
+
+bool Resources::UnloadAsset(const Object* asset) {
+    auto* runtime = detail::Runtime::TryCurrent();
+    if (!runtime || !asset) return false;
+    auto& state = runtime->Service<ResourcesState>();
+    for (auto it = state.cache.begin(); it != state.cache.end(); ++it) {
+        CacheEntry& entry = it->second;
+        if (!entry.Alive()) continue;
+        if (entry.prototype) {
+            auto* component = dynamic_cast<const Component*>(asset);
+            if (entry.object == asset || (component && &component->Owner() == entry.object)) {
+                throw ArgumentException("A template cannot be unloaded on its own: '" + entry.resourcePath + "'.");
+            }
+            continue;
+        }
+        if (entry.object != asset) continue;
+        Object* object = entry.object;
+        state.cache.erase(it);
+        runtime->DestroyNow(object);
+        return true;
+    }
+    return false;
 }
 
 void Resources::RegisterLoader(std::string extension, AssetLoader loader) {

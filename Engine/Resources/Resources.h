@@ -104,6 +104,13 @@ public:
     // each other in a cycle keep each other.
     static AsyncOperation UnloadUnusedAssets();
 
+    // Releases one loaded asset at once: it leaves the cache and is destroyed (its Refs test
+    // false, also those held elsewhere), and the next load of its path reads the file anew.
+    // Assets it refers to stay loaded. Gives false, changing nothing, for none, an object
+    // that is not a loaded asset, or an asset already released. A template prototype (or one
+    // of its components) is refused with ArgumentException: instances may still copy it.
+    static bool UnloadAsset(const Object* asset);
+
     // Registers the loader of the files of an extension (".png"), replacing an earlier one.
     // ".json" and ".txt" are the engine's own and cannot be taken.
     static void RegisterLoader(std::string extension, AssetLoader loader);

@@ -33,6 +33,9 @@ public:
     // scene is loaded, and the operation's callbacks run. Loads finish in the order they
     // were started.
     static AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The same, and gives the new scene in scene (valid from this call on), so that the
+    // caller can unload exactly this load by its handle.
+    static AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode, Scene& scene);
 
     // Starts unloading a loaded scene; at the next EarlyUpdate its objects are destroyed at
     // once and the scene is removed (a handle to it is then invalid). When it was the active

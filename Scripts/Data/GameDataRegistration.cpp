@@ -5,6 +5,7 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Serialization/Registration.h"
 #include "Scripts/Data/BrimwaldGameSettingData.h"
+#include "Scripts/Data/BrimwaldViewData.h"
 #include "Scripts/Data/CameraCutSettingData.h"
 #include "Scripts/Data/HintData.h"
 #include "Scripts/Data/ItemData.h"
@@ -19,6 +20,8 @@ ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::HintData)
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::TutorialData)
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::AnalyzeHistoryData)
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::BrimwaldGameSettingData)
+ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::BrimwaldScreenData)
+ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::BrimwaldWindowData)
 
 namespace OrvantaGames::Brimwald {
 

@@ -37,6 +37,11 @@ namespace OrvantaGames::Brimwald {
 // None and status requests are ignored; a ChangeGameStatusScope belongs to the game in
 // which it was made and does nothing in a later one. Streams deliver synchronously, in
 // subscription order. Main thread only.
+class InteractiveBehaviour;
+class InteractiveObject;
+class InteractiveUseItemBehaviour;
+class ObjectController;
+
 class BrimwaldGameSystem : public Core::GameSystemBase {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.BrimwaldGameSystem")
 
@@ -150,6 +155,8 @@ public:
     Engine::Rx::Observable<SolvedMysteryInfo> SolvedMysteryAsObservable() const {
         return _solvedMysterySubject.AsObservable();
     }
+    // Announces a solved mystery (or an item use) on the solved-mystery stream.
+    void PublishSolvedMystery(const SolvedMysteryInfo& info) { _solvedMysterySubject.OnNext(info); }
     Engine::Rx::Observable<Constants::InventoryStockType> UseItemAsObservable() const {
         return _useItemSubject.AsObservable();
     }
@@ -164,6 +171,92 @@ public:
     // (SetupCameraAsync), enables the app-open ad and subscribes the game's own handlers.
     Engine::Task<> SetupGameAsync(Engine::CancellationToken token);
 
+    // ---- taps, the tap walk and items --------------------------------------------------------
+
+    // A tap on an object controller: passed to the controller while the status is Playing.
+    void OnTapObjectController(const Engine::Ref<ObjectController>& objectController);
+    // A tap on an interactive object: its behaviours are walked while the status is Playing
+    // and the current cut has settings.
+    void OnTapInteractiveObject(const Engine::Ref<InteractiveObject>& interactiveObject);
+    // Walks the behaviours in order: a behaviour counts only when its own scene object is
+    // active, it is an action behaviour and its CheckActive holds; the first whose action
+    // acts ends the walk (a change to the ending starts it and goes on). Stream subscribers
+    // run inside the walk, so the world may change between two behaviours.
+    void ApplyInteractiveBehaviours(const std::vector<Engine::Ref<InteractiveBehaviour>>& behaviours);
+
+    // Adds the item (unless one of its type is held), saves its count as 1, publishes it on
+    // the gain stream and plays the gain sound. False when held, when there is no rule, or
+    // when no item record has the type (reported).
+    bool OnGainItem(Constants::InventoryStockType inventoryStockType);
+    bool ForceGainItem(Constants::InventoryStockType inventoryStockType) { return OnGainItem(inventoryStockType); }
+    // Uses one held item: a Count item leaves the bar and its saved count drops by one (never
+    // below 0), an Infinite item stays. Plays the use sound, publishes on the use stream and
+    // clears the selection. False, changing nothing, when the item is not held.
+    bool OnUseItem(Constants::InventoryStockType inventoryStockType);
+    // Uses both items; false, using neither, unless both are held.
+    bool OnConvertItem(Constants::InventoryStockType useType, Constants::InventoryStockType targetType);
+    bool HasItem(Constants::InventoryStockType inventoryStockType) const;
+    void OnSelectedInventoryItem(std::shared_ptr<InventoryStockModel> model) { _selectedItem.SetValue(std::move(model)); }
+    // Active: with an item selected, shows it in the detail dialog (forceNotify notifies even
+    // when already shown); without one, nothing. Not active: hides the detail and clears the
+    // selection.
+    void SetDisplayItemDetail(bool active, bool forceNotify = false);
+    // The item was gained and has been used up: an inventory entry exists with count 0.
+    bool IsUsed(Constants::InventoryStockType inventoryStockType) const;
+    // The use-item kind has been used (its score is above 0).
+    bool IsUsed(Constants::UseItemType useItemType) const;
+    // The first use-up-items record listing the item; none otherwise.
+    Engine::Ref<UseItemMysteryData> GetUseItemMysteryData(Constants::InventoryStockType inventoryStockType) const;
+    // Every item of the record is used up.
+    bool AchieveCondition(const UseItemMysteryData& data) const;
+    // The first object-puzzle record of the mystery; none otherwise.
+    Engine::Ref<ObjectMysteryData> GetObjectMysteryData(Constants::MysteryType mysteryType) const;
+    // Judges an object puzzle after a controller changed: solved when the first
+    // answers-count controllers stand at the answer indices. A record with no answers or
+    // more answers than controllers is a data error (reported; never solved).
+    template <class TController>
+    void OnChangeObjectControllerIndex(Constants::MysteryType mysteryType,
+                                       const std::vector<Engine::Ref<TController>>& objectControllers) {
+        std::vector<int32_t> indices;
+        indices.reserve(objectControllers.size());
+        for (const auto& controller : objectControllers) indices.push_back(controller ? controller->CurrentIndex().Value() : -1);
+        JudgeObjectControllerIndices(mysteryType, indices);
+    }
+    // Judges a tap sequence: solved when it equals the record's non-empty answer.
+    void OnTapObjectController(Constants::MysteryType mysteryType, const std::vector<int32_t>& tappedIndices);
+
+    // ---- camera cuts and stage changes ---------------------------------------------------
+
+    // A move requested from outside. False, doing nothing, for a Back move, outside Playing,
+    // when the current cut's settings do not allow the cut, or when the camera manager has no
+    // cut object of that type (reported). Otherwise moves (saving the position first when
+    // the cut has settings) and gives true. Without current settings every cut is allowed.
+    bool ChangeCamera(Constants::CameraCutType cutType, Constants::ChangeCameraCutType changeType);
+    // Moves back to the current cut's back target while Playing; the allowed-move test does
+    // not apply. Nothing without a current cut or back target.
+    void BackCamera();
+    // The current cut has a back target.
+    bool CanCameraBack() const;
+    // Forgets the saved camera position.
+    void DeleteCameraSaveInfo();
+
+    // ---- hints, app-open ad, reset and ending ---------------------------------------------
+
+    // Remembers the mystery whose hint or answer was watched; an answer is also recorded as
+    // viewed.
+    void OnConfirmedHint(Constants::MysteryType mysteryType, int32_t hintIndex);
+    // The hint of this mystery was the last one watched.
+    bool IsAlreadyConfirmHint(Constants::MysteryType mysteryType) const noexcept {
+        return mysteryType == _confirmHintMysteryType;
+    }
+    // Wipes the saved progress for a new game; the next set-up rebuilds the game from it.
+    void ResetData();
+    void SetActiveAdLoading(bool active);
+    // Publishes a change of the background state; an unchanged value is dropped.
+    void ChangeBackgroundStatus(bool isInBackground);
+    // Leaves the game for the ending scene under an input block (released in every case).
+    Engine::Task<> ChangeToEndingAsync();
+
 protected:
     void AwakeInternal() override;
     void OnSetupGameInternal(int32_t gameId, const std::shared_ptr<Core::GameRuleBase>& rule) override;
@@ -171,6 +264,22 @@ protected:
     void OnDestroyInternal() override;
 
 private:
+    // ---- taps, the tap walk and items --------------------------------------------------------
+    void JudgeObjectControllerIndices(Constants::MysteryType mysteryType, const std::vector<int32_t>& indices);
+    // A mystery of an object puzzle that may be judged now: not None, unsolved, with a record
+    // whose premise is solved; the record, or none (a missing record is reported).
+    Engine::Ref<ObjectMysteryData> JudgeableObjectMystery(Constants::MysteryType mysteryType) const;
+    void PublishSolved(Constants::InventoryStockType inventoryStockType, Constants::UseItemType useItemType,
+                       Constants::MysteryType mysteryType);
+    void ApplyUseItem(const InteractiveUseItemBehaviour& behaviour, Constants::InventoryStockType used);
+    // ---- camera cuts and stage changes ---------------------------------------------------
+    void ChangeCameraInternal(Constants::CameraCutType cutType, Constants::ChangeCameraCutType changeType);
+    Engine::Task<> ChangeStageAsync(Constants::CameraCutType cutType, std::shared_ptr<RelatedCameraData> next,
+                                    Engine::CancellationToken token);
+    Engine::Task<> PlayChangeStageSeAsync(Engine::CancellationToken token);
+    void OnApplicationPause(bool paused) override { ChangeBackgroundStatus(paused); }
+    void OnApplicationFocus(bool hasFocus) override { ChangeBackgroundStatus(!hasFocus); }
+
     void SetupMystery();
     void SetupEvent();
     // Set-up's camera step: loads the stage of the saved (or the starting) position and moves

@@ -173,6 +173,21 @@ TEST_F(ResourcesTest, MalformedFilesFailWithTheirPathSynchronouslyAndOnTheChanne
     EXPECT_NE(sink.Messages()[0].find("bad.json"), std::string::npos);
 }
 
+// A failure while a record's fields are read leaves nothing half read in the cache.
+TEST_F(ResourcesTest, RecordWithARefusedAssetPathFailsOnEveryLoadNamingItsFile) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            Resources::Load("Test/Broken/refused");
+            ADD_FAILURE() << "loaded";
+        } catch (const Engine::FormatException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("refused.json: note: The resource path '../Secret' is refused"), std::string::npos)
+                << message;
+        }
+    }
+}
+
 TEST_F(ResourcesTest, TemplateLoadsAsAnInactivePrototypeThatNeverWakes) {
     auto prototype = Resources::Load<Engine::GameObject>("Test/Templates/door");
     ASSERT_TRUE(prototype);
@@ -235,6 +250,33 @@ TEST_F(ResourcesTest, AReferenceToAPrototypesComponentKeepsItsTemplate) {
     host.Step();
     EXPECT_TRUE(door);
     EXPECT_EQ(Resources::Load<Door>("Test/Templates/door"), door);
+}
+
+TEST_F(ResourcesTest, UnloadAssetReleasesOneRecordAtOnceAndTheNextLoadReadsItAnew) {
+    auto setting = Resources::Load<Setting>("Test/Records/setting");
+    ASSERT_TRUE(setting);
+    auto note = setting->note;
+    setting->label = "changed";
+    EXPECT_TRUE(Resources::UnloadAsset(setting.Get()));
+    EXPECT_FALSE(setting);  // released although this Ref still pointed to it
+    EXPECT_TRUE(note);      // what it referred to stays
+    EXPECT_FALSE(Resources::UnloadAsset(setting.Get()));
+    auto reloaded = Resources::Load<Setting>("Test/Records/setting");
+    ASSERT_TRUE(reloaded);
+    EXPECT_EQ(reloaded->label, "hello");
+
+    auto live = Engine::GameObject::Create("live");
+    EXPECT_FALSE(Resources::UnloadAsset(live.Get()));
+    EXPECT_FALSE(Resources::UnloadAsset(nullptr));
+    EXPECT_TRUE(live);
+}
+
+TEST_F(ResourcesTest, UnloadAssetRefusesATemplate) {
+    auto door = Resources::Load<Door>("Test/Templates/door");
+    auto root = Resources::Load<Engine::GameObject>("Test/Templates/door");
+    EXPECT_THROW(Resources::UnloadAsset(door.Get()), Engine::ArgumentException);
+    EXPECT_THROW(Resources::UnloadAsset(root.Get()), Engine::ArgumentException);
+    EXPECT_TRUE(door);
 }
 
 }  // namespace

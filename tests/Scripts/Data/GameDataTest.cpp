@@ -4,6 +4,8 @@
 
 #include "Engine/Host/Host.h"
 #include "Engine/Resources/Resources.h"
+#include "Scripts/Data/BrimwaldGameSettingData.h"
+#include "Scripts/Data/BrimwaldViewData.h"
 #include "Scripts/Data/CameraCutSettingData.h"
 #include "Scripts/Data/ItemData.h"
 #include "Scripts/Data/MysteryData.h"
@@ -57,6 +59,17 @@ TEST_F(GameDataTest, AnItemDescriptionWithoutTheTextServiceIsEmptyAndReported) {
     EXPECT_EQ(item->GetDescriptionText(), "");
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_NE(sink.Messages()[0].find("LocalizeSystem"), std::string::npos);
+}
+
+TEST_F(GameDataTest, ScreenAndWindowRecordsGiveTheirStatesAndSettingsKeepTheirDefaults) {
+    auto screen = Testing::MakeRecord<BrimwaldScreenData>(R"({"useFade":true,"_screenState":1})");
+    EXPECT_EQ(screen->GetScreenState(), 1);
+    EXPECT_TRUE(screen->useFade);
+    EXPECT_EQ(Testing::MakeRecord<BrimwaldWindowData>()->GetWindowState(), 0);
+    auto setting = Testing::MakeRecord<BrimwaldGameSettingData>(R"({"gameVersion":3})");
+    EXPECT_EQ(setting->gameVersion, 3);
+    EXPECT_EQ(setting->uiFxFadeOutDelay, 1.0f);
+    EXPECT_EQ(setting->uiFxScreenFxDuration, 0.75f);
 }
 
 }  // namespace
