@@ -63,9 +63,13 @@ public:
         }
     }
 
+    // By object, not by address: a handle to an interface and one to the object that
+    // implements it point at different addresses of the same object.
     template <class U>
     bool operator==(const Ref<U>& other) const noexcept {
-        return static_cast<const void*>(Get()) == static_cast<const void*>(other.Get());
+        const bool alive = IsAlive();
+        if (alive != other.IsAlive()) return false;
+        return !alive || _life == other.LifeHandle();
     }
     bool operator==(std::nullptr_t) const noexcept { return Get() == nullptr; }
 

@@ -13,6 +13,13 @@ const Canvas* CanvasAbove(const Canvas& canvas) {
 }
 }  // namespace
 
+Ref<Canvas> Canvas::NearestInParents(const Transform& transform) {
+    for (const Transform* t = &transform; t; t = t->ParentPointer()) {
+        if (auto c = t->Owner().GetComponent<Canvas>()) return c;
+    }
+    return Ref<Canvas>();
+}
+
 bool Canvas::IsRootCanvas() const { return CanvasAbove(*this) == nullptr; }
 
 Ref<Canvas> Canvas::RootCanvas() const {

@@ -8,6 +8,18 @@
 
 namespace Engine::UI {
 
+// Extra vertex data a canvas hands to the shaders of its elements (flags). The software
+// renderer draws without them; elements lifted onto a canvas of their own copy them so that
+// materials that read them keep working.
+enum class ShaderChannels : int32_t {
+    None = 0,
+    TexCoord1 = 1,
+    TexCoord2 = 2,
+    TexCoord3 = 4,
+    Normal = 8,
+    Tangent = 16,
+};
+
 // The root of a drawn UI tree, or a nested canvas inside one. Canvases are drawn, and
 // take the pointer, in ascending order of their sorting order: a higher order is on top.
 // A nested canvas uses its own SortingOrder only with OverrideSorting; otherwise it
@@ -20,12 +32,19 @@ public:
     static void DescribeFields(FieldTable<Canvas>& t) {
         t.Field("_overrideSorting", &Canvas::_overrideSorting);
         t.Field("_sortingOrder", &Canvas::_sortingOrder);
+        t.Field("_additionalShaderChannels", &Canvas::_additionalShaderChannels);
     }
 
     bool OverrideSorting() const noexcept { return _overrideSorting; }
     void SetOverrideSorting(bool value) noexcept { _overrideSorting = value; }
     int32_t SortingOrder() const noexcept { return _sortingOrder; }
     void SetSortingOrder(int32_t value) noexcept { _sortingOrder = value; }
+    ShaderChannels AdditionalShaderChannels() const noexcept { return _additionalShaderChannels; }
+    void SetAdditionalShaderChannels(ShaderChannels value) noexcept { _additionalShaderChannels = value; }
+
+    // The nearest canvas at or above transform (its own object first), active or not; none
+    // when there is none.
+    static Ref<Canvas> NearestInParents(const Transform& transform);
 
     // No canvas above it in the hierarchy.
     bool IsRootCanvas() const;
@@ -41,6 +60,7 @@ public:
 private:
     bool _overrideSorting = false;
     int32_t _sortingOrder = 0;
+    ShaderChannels _additionalShaderChannels = ShaderChannels::None;
 };
 
 }  // namespace Engine::UI

@@ -5,6 +5,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/PointerRaycaster.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Engine/UI/ScrollRect.h"
@@ -16,6 +17,7 @@ ENGINE_REGISTER_TYPE(Engine::UI::Canvas)
 ENGINE_REGISTER_TYPE(Engine::UI::CanvasGroup)
 ENGINE_REGISTER_TYPE(Engine::UI::CanvasScaler)
 ENGINE_REGISTER_TYPE(Engine::UI::Image)
+ENGINE_REGISTER_TYPE(Engine::UI::PointerRaycaster)
 ENGINE_REGISTER_TYPE(Engine::UI::Text)
 ENGINE_REGISTER_TYPE(Engine::UI::RichTextLabel)
 ENGINE_REGISTER_TYPE(Engine::UI::Slider)

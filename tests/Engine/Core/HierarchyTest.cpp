@@ -72,6 +72,13 @@ TEST_F(Hierarchy, RootsListedInOrderAndReparentingMovesThem) {
 
 struct Marker : Engine::Behaviour {};
 struct Other : Engine::Behaviour {};
+struct ISpeaker {
+    virtual ~ISpeaker() = default;
+    virtual int Word() const = 0;
+};
+struct Speaker : Engine::Behaviour, ISpeaker {
+    int Word() const override { return 7; }
+};
 
 TEST_F(Hierarchy, FindObjectsOfTypeInSceneThenCreationOrderSkippingInactive) {
     auto survivor = GameObject::Create("survivor");
@@ -110,6 +117,21 @@ TEST_F(Hierarchy, ComponentLookupInChildrenAndParents) {
     EXPECT_FALSE(root->GetComponentInChildren<Marker>());
     EXPECT_TRUE(root->GetComponentInChildren<Marker>(true));
     EXPECT_EQ(leaf->ScriptComponentCount(), 1u);
+}
+
+TEST_F(Hierarchy, ComponentLookupByInterfaceGivesAHandleThatDiesWithTheComponent) {
+    auto root = GameObject::Create("root");
+    root->AddComponent<Other>();
+    EXPECT_FALSE(root->GetComponent<ISpeaker>());
+    auto speaker = root->AddComponent<Speaker>();
+    Engine::Ref<ISpeaker> byInterface = root->GetComponent<ISpeaker>();
+    ASSERT_TRUE(byInterface);
+    EXPECT_EQ(byInterface->Word(), 7);
+    EXPECT_EQ(byInterface, speaker);
+    EXPECT_EQ(byInterface.As<Speaker>(), speaker);
+    EXPECT_FALSE(byInterface.As<Other>());
+    Engine::DestroyImmediate(Engine::Ref<Engine::Object>(speaker));
+    EXPECT_FALSE(byInterface);
 }
 
 }  // namespace
