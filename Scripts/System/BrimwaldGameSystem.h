@@ -242,6 +242,9 @@ public:
 
     // ---- hints, app-open ad, reset and ending ---------------------------------------------
 
+    // Shows the hint (hintIndex 0) or the answer (1) of a mystery after a rewarded video the
+    // player watched to its reward; otherwise tells the player why not.
+    Engine::Task<> ShowHintAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType, int32_t hintIndex);
     // Remembers the mystery whose hint or answer was watched; an answer is also recorded as
     // viewed.
     void OnConfirmedHint(Constants::MysteryType mysteryType, int32_t hintIndex);
@@ -277,6 +280,8 @@ private:
     Engine::Task<> ChangeStageAsync(Constants::CameraCutType cutType, std::shared_ptr<RelatedCameraData> next,
                                     Engine::CancellationToken token);
     Engine::Task<> PlayChangeStageSeAsync(Engine::CancellationToken token);
+    // The puzzle dialog of a mystery, started by the walk.
+    Engine::Task<> OpenMysteryDialogAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType);
     void OnApplicationPause(bool paused) override { ChangeBackgroundStatus(paused); }
     void OnApplicationFocus(bool hasFocus) override { ChangeBackgroundStatus(!hasFocus); }
 
