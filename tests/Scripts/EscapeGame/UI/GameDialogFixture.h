@@ -72,6 +72,7 @@ protected:
     Engine::Ref<OrvantaGames::Core::EscapeKeyManager> keys;
     Engine::Ref<OrvantaGames::Core::DialogManager> manager;
     Engine::Ref<OrvantaGames::Core::ScreenInformationManager> banners;
+    Engine::Ref<Engine::UI::Image> background;
 
 private:
     static Engine::Ref<Engine::GameObject> Child(const char* name, const Engine::Ref<Engine::GameObject>& parent) {
@@ -88,7 +89,7 @@ private:
         auto canvasObject = Child("DialogCanvas", object);
         auto canvas = canvasObject->AddComponent<Engine::UI::Canvas>();
         auto backgroundObject = Child("Background", canvasObject);
-        auto background = backgroundObject->AddComponent<Engine::UI::Image>();
+        background = backgroundObject->AddComponent<Engine::UI::Image>();
         auto toolkit = backgroundObject->AddComponent<Engine::UI::Button>();
         auto backgroundButton = backgroundObject->AddComponent<OrvantaGames::Core::OrvantaButton>();
         DesignerFields::SetRef(*backgroundButton, "_button", *toolkit);
