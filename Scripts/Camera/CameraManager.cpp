@@ -17,6 +17,8 @@
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Tasks/FrameWaits.h"
 #include "Engine/Time/Time.h"
+#include "Scripts/EscapeGame/InteractiveObject.h"
+#include "Scripts/EscapeGame/ObjectControl/ObjectController.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::CameraCut)
@@ -146,6 +148,12 @@ void CameraManager::TryTap() {
     if (!gameSystem || gameSystem->CurrentGameStatus().Value() != Constants::GameStatus::Playing) return;
     auto hitObject = hit.gameObject();
     if (!hitObject) return;
+    // The controller first, then the object's walk, when the hit object carries both.
+    if (auto controller = hitObject->GetComponent<ObjectController>();
+        controller && controller->Enabled() && hitObject->ActiveInHierarchy()) {
+        gameSystem->OnTapObjectController(controller);
+    }
+    if (auto interactive = hitObject->GetComponent<InteractiveObject>()) gameSystem->OnTapInteractiveObject(interactive);
 }
 
 void CameraManager::LateUpdate() {

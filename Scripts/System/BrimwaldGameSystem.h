@@ -38,6 +38,7 @@ namespace OrvantaGames::Brimwald {
 // which it was made and does nothing in a later one. Streams deliver synchronously, in
 // subscription order. Main thread only.
 class InteractiveBehaviour;
+class InteractiveObject;
 class InteractiveUseItemBehaviour;
 class ObjectController;
 
@@ -174,6 +175,9 @@ public:
 
     // A tap on an object controller: passed to the controller while the status is Playing.
     void OnTapObjectController(const Engine::Ref<ObjectController>& objectController);
+    // A tap on an interactive object: its behaviours are walked while the status is Playing
+    // and the current cut has settings.
+    void OnTapInteractiveObject(const Engine::Ref<InteractiveObject>& interactiveObject);
     // Walks the behaviours in order: a behaviour counts only when its own scene object is
     // active, it is an action behaviour and its CheckActive holds; the first whose action
     // acts ends the walk (a change to the ending starts it and goes on). Stream subscribers

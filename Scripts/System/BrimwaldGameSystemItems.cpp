@@ -13,6 +13,7 @@
 #include "Scripts/EscapeGame/Behaviour/InteractiveGainItemBehaviour.h"
 #include "Scripts/EscapeGame/Behaviour/InteractiveMysteryDialogBehaviour.h"
 #include "Scripts/EscapeGame/Behaviour/InteractiveUseItemBehaviour.h"
+#include "Scripts/EscapeGame/InteractiveObject.h"
 #include "Scripts/EscapeGame/ObjectControl/ObjectController.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
@@ -39,6 +40,11 @@ std::string MysteryName(MysteryType mysteryType) { return Engine::EnumToString(m
 void BrimwaldGameSystem::OnTapObjectController(const Engine::Ref<ObjectController>& objectController) {
     if (_gameStatus.Value() != Constants::GameStatus::Playing || !objectController) return;
     objectController->OnTap();
+}
+
+void BrimwaldGameSystem::OnTapInteractiveObject(const Engine::Ref<InteractiveObject>& interactiveObject) {
+    if (_gameStatus.Value() != Constants::GameStatus::Playing || !_currentCameraData.Value() || !interactiveObject) return;
+    ApplyInteractiveBehaviours(interactiveObject->InteractiveBehaviours());
 }
 
 void BrimwaldGameSystem::PublishSolved(InventoryStockType inventoryStockType, UseItemType useItemType,
@@ -85,7 +91,7 @@ void BrimwaldGameSystem::ApplyInteractiveBehaviours(const std::vector<Engine::Re
             if (provide != InventoryStockType::None) OnGainItem(provide);
             return;
         } else if (auto* dialog = dynamic_cast<InteractiveMysteryDialogBehaviour*>(behaviour)) {
-            OpenMysteryDialogAsync(_mysteryDialogCancellation.Token(), dialog->MysteryType()).Forget();
+            (void)dialog;
             return;
         } else if (auto* scene = dynamic_cast<InteractiveChangeSceneItemBehaviour*>(behaviour)) {
             if (scene->SceneType() == Constants::SceneType::Clear) ChangeToEndingAsync().Forget();

@@ -21,6 +21,7 @@
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Device/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/ObjectList.h"
 #include "Engine/Serialization/Json.h"
 #include "Engine/Time/Time.h"
@@ -107,6 +108,9 @@ protected:
                                           "input blocks")
             .Build(Engine::detail::Runtime::Current().activeSceneHandle, nullptr);
         MakeFader();
+        auto mainCamera = data->Object("Main Camera");
+        mainCamera->SetTag("MainCamera");
+        camera = data->Add<Engine::Camera>(mainCamera);
         cameras = MakeCameraManager(*data, scene.cuts);
         auto holder = data->Object("GameSystem", false);
         system = data->Add<System>(holder);
@@ -228,6 +232,7 @@ protected:
     std::unique_ptr<DesignerData> data;
     Engine::Ref<System> system;
     Engine::Ref<OrvantaGames::Brimwald::CameraManager> cameras;
+    Engine::Ref<Engine::Camera> camera;  // the main camera, at the origin looking along +z
     Engine::Ref<OrvantaGames::Brimwald::CameraCutSettingData> graph;
     std::vector<Engine::Ref<OrvantaGames::Brimwald::ItemData>> itemRecords;
     Engine::Ref<OrvantaGames::Core::ColorFader> fader;

@@ -184,7 +184,9 @@ TEST_F(ItemsTest, ObjectPuzzlesAreJudgedOverTheFirstAnswersCountControllers) {
         EXPECT_EQ(system->IsSolvedMystery(c.mystery), c.solves) << c.name;
         EXPECT_EQ(!sink.Messages().empty(), c.reported) << c.name;
         EXPECT_EQ(solved.size(), c.solves ? 1u : 0u) << c.name;
-        if (c.solves) EXPECT_EQ(solved[0], Info(Item::None, Use::None, c.mystery)) << c.name;
+        if (c.solves) {
+            EXPECT_EQ(solved[0], Info(Item::None, Use::None, c.mystery)) << c.name;
+        }
     }
 }
 
