@@ -4,6 +4,7 @@
 #include <string>
 
 #include "CoreModule/Scripts/Common/UI/SelectionPicker.h"
+#include "Scripts/EscapeGame/Behaviour/InteractiveMysteryDialogBehaviour.h"
 #include "Scripts/EscapeGame/UI/Dialog/MysteryDetailDialog.h"
 #include "tests/Scripts/EscapeGame/UI/GameDialogFixture.h"
 #include "tests/Support/RecordingSinks.h"
@@ -129,6 +130,30 @@ TEST_F(MysteryDetailDialogTest, AMysteryNoContentCarriesGivesDefaultAtOnceWithou
     EXPECT_FALSE(Registered<MysteryDetailDialog>(Id::MysteryDetail)->gameObject()->ActiveSelf());
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_NE(sink.Messages()[0].find("mystery 16"), std::string::npos);
+}
+
+TEST_F(MysteryDetailDialogTest, TheWalkOpensThePuzzleAndOnlyASolvedOneIsSavedAndAnnounced) {
+    Solve(Mystery::ColorGhost);
+    RecordSolved();
+    auto behaviour = Make<InteractiveMysteryDialogBehaviour>({{"_mysteryType", static_cast<int64_t>(Mystery::ColorCandle)}});
+    system->ApplyInteractiveBehaviours({behaviour});
+    Step(10);
+    ASSERT_TRUE(manager->IsOpen());
+    Click(Id::MysteryDetail, "Close");  // left without a judgement
+    RunUntil([&] { return !manager->IsOpen(); });
+    Step(2);
+    EXPECT_FALSE(system->IsSolvedMystery(Mystery::ColorCandle));
+    EXPECT_TRUE(solved.empty());
+
+    system->ApplyInteractiveBehaviours({behaviour});
+    Step(10);
+    ASSERT_TRUE(manager->IsOpen());
+    EnterAnswer();
+    Decide();
+    RunUntil([&] { return !manager->IsOpen(); });
+    Step(2);
+    EXPECT_TRUE(system->IsSolvedMystery(Mystery::ColorCandle));
+    EXPECT_EQ(solved, (std::vector<System::SolvedMysteryInfo>{Info(Item::None, Constants::UseItemType::None, Mystery::ColorCandle)}));
 }
 
 }  // namespace
