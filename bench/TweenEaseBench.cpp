@@ -1,10 +1,13 @@
-// The ease curves over 1,000,000 rates, family by family, beside the same curves of the
-// packaged tween library. Ours go through the EaseType table (one lookup and one indirect
-// call per value), as every caller does; the library's are direct static calls.
+// The ease curves family by family, each beside the same curves of the packaged tween
+// library timed in the same run (alternating batches of 100,000 rates per curve). Ours go
+// through Extensions::GetValue over an EaseType, as every caller does; the library's are
+// direct static calls. Counters: ours per value (ns), the library's (baseline_ns) and their
+// ratio.
 #include <benchmark/benchmark.h>
 
 #include <tweeny/easing.h>
 
+#include <chrono>
 #include <vector>
 
 #include "CoreModule/Scripts/Tween/EaseType.h"
@@ -13,74 +16,105 @@ namespace {
 
 using OrvantaGames::Core::Tween::EaseType;
 using OrvantaGames::Core::Tween::Extensions;
+using Clock = std::chrono::steady_clock;
 
-constexpr int kPoints = 1'000'000;
+constexpr int kPoints = 100'000;
 
-void RunOurs(benchmark::State& state, std::vector<EaseType> curves) {
-    for (auto _ : state) {
-        float sum = 0.0f;
-        for (EaseType curve : curves) {
-            for (int i = 0; i < kPoints; ++i) {
-                sum += Extensions::GetValue(curve, 0.0f, 1.0f, static_cast<float>(i) * (1.0f / kPoints));
-            }
+double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+float RunOurs(const std::vector<EaseType>& curves) {
+    float sum = 0.0f;
+    for (EaseType curve : curves) {
+        for (int i = 0; i < kPoints; ++i) {
+            float rate = static_cast<float>(i) * (1.0f / kPoints);
+            benchmark::DoNotOptimize(rate);
+            sum += Extensions::GetValue(curve, 0.0f, 1.0f, rate);
         }
-        benchmark::DoNotOptimize(sum);
     }
-    state.SetItemsProcessed(state.iterations() * kPoints * static_cast<int64_t>(curves.size()));
+    return sum;
 }
 
 template <class... Easings>
-void RunLibrary(benchmark::State& state, Easings... easings) {
+float RunLibrary(Easings... easings) {
+    float sum = 0.0f;
+    auto one = [&](auto easing) {
+        for (int i = 0; i < kPoints; ++i) {
+            float rate = static_cast<float>(i) * (1.0f / kPoints);
+            benchmark::DoNotOptimize(rate);
+            sum += decltype(easing)::run(rate, 0.0f, 1.0f);
+        }
+    };
+    (one(easings), ...);
+    return sum;
+}
+
+template <class... Easings>
+void RunFamily(benchmark::State& state, std::vector<EaseType> curves, Easings... easings) {
+    double ours = 0.0;
+    double library = 0.0;
     for (auto _ : state) {
-        float sum = 0.0f;
-        auto one = [&](auto easing) {
-            for (int i = 0; i < kPoints; ++i) {
-                float rate = static_cast<float>(i) * (1.0f / kPoints);
-                benchmark::DoNotOptimize(rate);
-                sum += decltype(easing)::run(rate, 0.0f, 1.0f);
-            }
-        };
-        (one(easings), ...);
-        benchmark::DoNotOptimize(sum);
+        auto start = Clock::now();
+        benchmark::DoNotOptimize(RunOurs(curves));
+        auto middle = Clock::now();
+        benchmark::DoNotOptimize(RunLibrary(easings...));
+        auto end = Clock::now();
+        ours += Seconds(start, middle);
+        library += Seconds(middle, end);
+        state.SetIterationTime(Seconds(start, middle));
     }
-    state.SetItemsProcessed(state.iterations() * kPoints * static_cast<int64_t>(sizeof...(Easings)));
+    const double values = static_cast<double>(state.iterations()) * kPoints * static_cast<double>(curves.size());
+    state.counters["ns"] = ours / values * 1e9;
+    state.counters["baseline_ns"] = library / values * 1e9;
+    state.counters["ratio"] = library > 0.0 ? ours / library : 0.0;
+    state.SetItemsProcessed(state.iterations() * kPoints * static_cast<int64_t>(curves.size()));
 }
 
 using E = EaseType;
 using L = tweeny::easing;
 
-BENCHMARK_CAPTURE(RunOurs, Linear, {E::Linear})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Linear, L::linear)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Quad, {E::EaseInQuad, E::EaseOutQuad, E::EaseInOutQuad})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Quad, L::quadraticIn, L::quadraticOut, L::quadraticInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Cubic, {E::EaseInCubic, E::EaseOutCubic, E::EaseInOutCubic})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Cubic, L::cubicIn, L::cubicOut, L::cubicInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Quart, {E::EaseInQuart, E::EaseOutQuart, E::EaseInOutQuart})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Quart, L::quarticIn, L::quarticOut, L::quarticInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Quint, {E::EaseInQuint, E::EaseOutQuint, E::EaseInOutQuint})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Quint, L::quinticIn, L::quinticOut, L::quinticInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Sine, {E::EaseInSine, E::EaseOutSine, E::EaseInOutSine})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Sine, L::sinusoidalIn, L::sinusoidalOut, L::sinusoidalInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Expo, {E::EaseInExpo, E::EaseOutExpo, E::EaseInOutExpo})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Expo, L::exponentialIn, L::exponentialOut, L::exponentialInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Circ, {E::EaseInCirc, E::EaseOutCirc, E::EaseInOutCirc})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Circ, L::circularIn, L::circularOut, L::circularInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Bounce, {E::EaseInBounce, E::EaseOutBounce, E::EaseInOutBounce})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Bounce, L::bounceIn, L::bounceOut, L::bounceInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Back, {E::EaseInBack, E::EaseOutBack, E::EaseInOutBack})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Back, L::backIn, L::backOut, L::backInOut)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunOurs, Elastic, {E::EaseInElastic, E::EaseOutElastic, E::EaseInOutElastic})->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RunLibrary, Elastic, L::elasticIn, L::elasticOut, L::elasticInOut)->Unit(benchmark::kMillisecond);
-// No counterpart in the library.
-BENCHMARK_CAPTURE(RunOurs, SpringAndPunch, {E::Spring, E::Punch})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunFamily, Linear, {E::Linear}, L::linear)->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Quad, {E::EaseInQuad, E::EaseOutQuad, E::EaseInOutQuad}, L::quadraticIn,
+                  L::quadraticOut, L::quadraticInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Cubic, {E::EaseInCubic, E::EaseOutCubic, E::EaseInOutCubic}, L::cubicIn, L::cubicOut,
+                  L::cubicInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Quart, {E::EaseInQuart, E::EaseOutQuart, E::EaseInOutQuart}, L::quarticIn,
+                  L::quarticOut, L::quarticInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Quint, {E::EaseInQuint, E::EaseOutQuint, E::EaseInOutQuint}, L::quinticIn,
+                  L::quinticOut, L::quinticInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Sine, {E::EaseInSine, E::EaseOutSine, E::EaseInOutSine}, L::sinusoidalIn,
+                  L::sinusoidalOut, L::sinusoidalInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Expo, {E::EaseInExpo, E::EaseOutExpo, E::EaseInOutExpo}, L::exponentialIn,
+                  L::exponentialOut, L::exponentialInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Circ, {E::EaseInCirc, E::EaseOutCirc, E::EaseInOutCirc}, L::circularIn,
+                  L::circularOut, L::circularInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Bounce, {E::EaseInBounce, E::EaseOutBounce, E::EaseInOutBounce}, L::bounceIn,
+                  L::bounceOut, L::bounceInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Back, {E::EaseInBack, E::EaseOutBack, E::EaseInOutBack}, L::backIn, L::backOut,
+                  L::backInOut)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(RunFamily, Elastic, {E::EaseInElastic, E::EaseOutElastic, E::EaseInOutElastic}, L::elasticIn,
+                  L::elasticOut, L::elasticInOut)
+    ->UseManualTime();
 
-// All 33 curves, 1,000,000 rates each.
-void RunAll(benchmark::State& state) {
+// The curves without a counterpart in the library, and all 33 together.
+void RunOwn(benchmark::State& state, std::vector<EaseType> curves) {
+    for (auto _ : state) benchmark::DoNotOptimize(RunOurs(curves));
+    state.SetItemsProcessed(state.iterations() * kPoints * static_cast<int64_t>(curves.size()));
+}
+BENCHMARK_CAPTURE(RunOwn, SpringAndPunch, {E::Spring, E::Punch});
+BENCHMARK_CAPTURE(RunOwn, All, [] {
     std::vector<EaseType> all;
     for (int i = 0; i < 33; ++i) all.push_back(static_cast<EaseType>(i));
-    RunOurs(state, all);
-}
-BENCHMARK(RunAll)->Unit(benchmark::kMillisecond);
+    return all;
+}());
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "Engine/Core/Object.h"
@@ -60,6 +61,17 @@ public:
 protected:
     Component() = default;
 
+    // Whether T keeps the empty LateUpdate of Component (no class on the way overrides it);
+    // false when that cannot be told (an override that is not public).
+    template <class T>
+    static constexpr bool KeepsEmptyLateUpdate() {
+        if constexpr (requires { &T::LateUpdate; }) {
+            return std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+        } else {
+            return false;
+        }
+    }
+
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
@@ -83,6 +95,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledState = false;  // OnEnable called and OnDisable not yet
+    bool _emptyLateUpdate = false;  // known to keep the empty LateUpdate: the frame skips it
 };
 
 // A component that can be enabled and disabled.

@@ -107,7 +107,9 @@ Ref<T> GameObject::AddComponent() {
         if constexpr (std::is_same_v<T, Transform>) return Ref<T>(_transform);
         else return Ref<T>(static_cast<T*>(ReplaceTransform(std::make_unique<T>())));
     } else {
-        return Ref<T>(static_cast<T*>(AttachComponent(std::make_unique<T>())));
+        auto component = std::make_unique<T>();
+        component->Component::_emptyLateUpdate = Component::KeepsEmptyLateUpdate<T>();
+        return Ref<T>(static_cast<T*>(AttachComponent(std::move(component))));
     }
 }
 

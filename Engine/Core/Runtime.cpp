@@ -8,16 +8,10 @@
 
 namespace Engine::detail {
 
-namespace {
-Runtime* g_current = nullptr;
-uint64_t g_generation = 0;
-
-}  // namespace
-
 Runtime::Runtime() {
-    if (g_current) throw InvalidOperationException("An engine is already running in this process.");
-    g_current = this;
-    ++g_generation;
+    if (s_current) throw InvalidOperationException("An engine is already running in this process.");
+    s_current = this;
+    ++s_generation;
     auto& scene = CreateScene("Untitled", "");
     scene.loaded = true;
     activeSceneHandle = scene.handle;
@@ -25,16 +19,12 @@ Runtime::Runtime() {
 
 Runtime::~Runtime() {
     Shutdown();
-    if (g_current == this) g_current = nullptr;
+    if (s_current == this) s_current = nullptr;
 }
 
-Runtime& Runtime::Current() {
-    if (!g_current) throw InvalidOperationException("No engine is running: create an Engine::Host first.");
-    return *g_current;
+void Runtime::ThrowNotRunning() {
+    throw InvalidOperationException("No engine is running: create an Engine::Host first.");
 }
-
-Runtime* Runtime::TryCurrent() noexcept { return g_current; }
-uint64_t Runtime::Generation() noexcept { return g_generation; }
 
 // ---------------------------------------------------------------- frame
 
@@ -75,23 +65,26 @@ void Runtime::RunFrame(float unscaledDelta, double realtimeSinceStartup) {
 void Runtime::RunPoint(FramePoint point) {
     auto& list = _waiters[static_cast<int>(point)];
     if (list.empty()) return;
-    auto current = std::move(list);
-    list.clear();
-    std::vector<std::function<bool()>> kept;
-    for (auto& waiter : current) {
+    // The waiters polled now move aside; those added during the point go to the emptied list
+    // and wait for the next occurrence, after the ones kept.
+    auto& polled = _polled[static_cast<int>(point)];
+    polled.swap(list);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < polled.size(); ++i) {
+        FrameWaiter* waiter = polled[i];
         bool done = true;
         try {
-            done = waiter();
+            done = waiter->Poll();
         } catch (...) {
             Debug::LogCurrentException();
         }
-        if (!done) kept.push_back(std::move(waiter));
+        if (done) waiter->Release();
+        else polled[kept++] = waiter;
     }
-    current.clear();
-    if (!list.empty()) {
-        kept.insert(kept.end(), std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
-    }
-    list = std::move(kept);
+    polled.resize(kept);
+    polled.insert(polled.end(), list.begin(), list.end());
+    list.clear();
+    list.swap(polled);
 }
 
 void Runtime::RunSystems(SystemPhase phase) {
@@ -104,9 +97,24 @@ void Runtime::RunSystems(SystemPhase phase) {
     std::erase_if(systems, [](const std::shared_ptr<Tick>& t) { return !t->alive; });
 }
 
+namespace {
+// A waiter given as a function.
+class FunctionWaiter final : public FrameWaiter {
+public:
+    explicit FunctionWaiter(std::function<bool()> poll) : _poll(std::move(poll)) {}
+    bool Poll() override { return _poll(); }
+    void Release() noexcept override { delete this; }
+
+private:
+    std::function<bool()> _poll;
+};
+}  // namespace
+
 void Runtime::AddWaiter(FramePoint point, std::function<bool()> waiter) {
-    _waiters[static_cast<int>(point)].push_back(std::move(waiter));
+    AddWaiter(point, new FunctionWaiter(std::move(waiter)));
 }
+
+
 
 std::size_t Runtime::WaiterCount(FramePoint point) const { return _waiters[static_cast<int>(point)].size(); }
 
@@ -130,66 +138,97 @@ Disposable Runtime::AddSystem(SystemPhase phase, std::function<void()> system) {
 
 // ---------------------------------------------------------------- components
 
+bool Runtime::UpdateOrderLess(const Component* a, const Component* b) noexcept {
+    if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
+    return a->GetInstanceID() < b->GetInstanceID();
+}
+
+namespace {
+void InsertInOrder(std::vector<Component*>& list, Component* component) {
+    list.insert(std::upper_bound(list.begin(), list.end(), component, Runtime::UpdateOrderLess), component);
+}
+
+// Empties the entry of component; false when it is not in the list.
+bool RemoveFrom(std::vector<Component*>& list, Component* component, bool iterating, bool& dirty) {
+    auto it = std::find(list.begin(), list.end(), component);
+    if (it == list.end()) return false;
+    if (iterating) {
+        *it = nullptr;
+        dirty = true;
+    } else {
+        list.erase(it);
+    }
+    return true;
+}
+
+void MergeInOrder(std::vector<Component*>& list, const std::vector<Component*>& sortedPending) {
+    std::vector<Component*> merged;
+    merged.reserve(list.size() + sortedPending.size());
+    std::merge(list.begin(), list.end(), sortedPending.begin(), sortedPending.end(), std::back_inserter(merged),
+               Runtime::UpdateOrderLess);
+    list = std::move(merged);
+}
+}  // namespace
+
 void Runtime::RegisterComponent(Component* component) {
     if (dynamic_cast<Transform*>(component)) return;
     component->_executionOrder = component->ExecutionOrder();
+    if (!component->_started) ++_unstarted;
     if (_iterating > 0) {
         _pendingComponents.push_back(component);
         return;
     }
-    auto it = std::upper_bound(_updateList.begin(), _updateList.end(), component,
-                               [](const Component* a, const Component* b) {
-                                   if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
-                                   return a->GetInstanceID() < b->GetInstanceID();
-                               });
-    _updateList.insert(it, component);
+    InsertInOrder(_updateList, component);
+    if (!component->_emptyLateUpdate) InsertInOrder(_lateUpdateList, component);
 }
 
 void Runtime::UnregisterComponent(Component* component) {
-    std::erase(_pendingComponents, component);
-    auto it = std::find(_updateList.begin(), _updateList.end(), component);
-    if (it == _updateList.end()) return;
-    if (_iterating > 0) {
-        *it = nullptr;
-        _updateListDirty = true;
-    } else {
-        _updateList.erase(it);
+    const bool iterating = _iterating > 0;
+    bool found = false;
+    if (auto it = std::find(_pendingComponents.begin(), _pendingComponents.end(), component);
+        it != _pendingComponents.end()) {
+        _pendingComponents.erase(it);
+        found = true;
     }
+    if (RemoveFrom(_updateList, component, iterating, _updateListDirty)) found = true;
+    if (!component->_emptyLateUpdate) RemoveFrom(_lateUpdateList, component, iterating, _updateListDirty);
+    if (found && !component->_started) --_unstarted;
 }
 
 void Runtime::MergePendingComponents() {
     if (_iterating > 0) return;
     if (_updateListDirty) {
         std::erase(_updateList, nullptr);
+        std::erase(_lateUpdateList, nullptr);
         _updateListDirty = false;
     }
     if (_pendingComponents.empty()) return;
     auto pending = std::move(_pendingComponents);
     _pendingComponents.clear();
-    std::sort(pending.begin(), pending.end(), [](const Component* a, const Component* b) {
-        if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
-        return a->GetInstanceID() < b->GetInstanceID();
-    });
-    std::vector<Component*> merged;
-    merged.reserve(_updateList.size() + pending.size());
-    std::merge(_updateList.begin(), _updateList.end(), pending.begin(), pending.end(), std::back_inserter(merged),
-               [](const Component* a, const Component* b) {
-                   if (a->_executionOrder != b->_executionOrder) return a->_executionOrder < b->_executionOrder;
-                   return a->GetInstanceID() < b->GetInstanceID();
-               });
-    _updateList = std::move(merged);
+    std::sort(pending.begin(), pending.end(), Runtime::UpdateOrderLess);
+    MergeInOrder(_updateList, pending);
+    std::erase_if(pending, [](const Component* c) { return c->_emptyLateUpdate; });
+    if (!pending.empty()) MergeInOrder(_lateUpdateList, pending);
 }
 
 void Runtime::RunComponentPhase(int phase) {
+    // Nothing to start: the Start pass would only read every component.
+    if (phase == 0 && _unstarted == 0) return;
     ++_iterating;
-    std::size_t count = _updateList.size();
+    // Components that keep the empty LateUpdate are not in the LateUpdate list.
+    const auto& list = phase == 2 ? _lateUpdateList : _updateList;
+    std::size_t count = list.size();
+    // Components lie apart in memory: ask for the next ones while this one runs.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = _updateList[i];
+        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
+        Component* c = list[i];
         if (!c || !c->_enabledState) continue;
         switch (phase) {
             case 0:
                 if (!c->_started) {
                     c->_started = true;
+                    --_unstarted;
                     Guard([c] { c->Start(); });
                 }
                 break;
@@ -562,9 +601,14 @@ void Runtime::Shutdown() {
             any = true;
             auto dropped = std::move(list);
             list.clear();
-            dropped.clear();
+            for (auto* waiter : dropped) waiter->Release();
         }
         if (!any) break;
+    }
+    for (auto& list : _waiters) {
+        auto dropped = std::move(list);
+        list.clear();
+        for (auto* waiter : dropped) waiter->Release();
     }
     _ticks.clear();
     for (auto& s : _systems) s.clear();

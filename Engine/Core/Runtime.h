@@ -40,6 +40,20 @@ struct SceneRecord {
     std::vector<GameObject*> roots;
 };
 
+// A party waiting at a frame point (the frame waits of the task layer). The point polls it
+// once per occurrence and lets go of it (Release) once Poll gave true or threw, or when the
+// engine shuts down. It is reached through a plain pointer, so the points' lists stay flat
+// and are reused from frame to frame.
+class FrameWaiter {
+public:
+    // True when the wait is over.
+    virtual bool Poll() = 0;
+    virtual void Release() noexcept = 0;
+
+protected:
+    ~FrameWaiter() = default;
+};
+
 // Per-runtime state of an engine module, made on first use and destroyed with the runtime
 // (in reverse order of creation, before the remaining objects are freed).
 class RuntimeService {
@@ -56,10 +70,13 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    static Runtime& Current();
-    static Runtime* TryCurrent() noexcept;
+    static Runtime& Current() {
+        if (!s_current) ThrowNotRunning();
+        return *s_current;
+    }
+    static Runtime* TryCurrent() noexcept { return s_current; }
     // Increases every time a runtime starts; lets per-type statics tell a new engine apart.
-    static uint64_t Generation() noexcept;
+    static uint64_t Generation() noexcept { return s_generation; }
 
     // --- frame ---
     void RunFrame(float unscaledDelta, double realtimeSinceStartup);
@@ -77,6 +94,15 @@ public:
 
     // --- frame points ---
     void AddWaiter(FramePoint point, std::function<bool()> waiter);
+    // The point holds waiter until it releases it (at once, when adding it fails).
+    void AddWaiter(FramePoint point, FrameWaiter* waiter) {
+        try {
+            _waiters[static_cast<int>(point)].push_back(waiter);
+        } catch (...) {
+            waiter->Release();
+            throw;
+        }
+    }
     std::size_t WaiterCount(FramePoint point) const;
     Disposable AddUpdateTick(std::function<void()> tick);
     Disposable AddSystem(SystemPhase phase, std::function<void()> system);
@@ -84,6 +110,8 @@ public:
     // --- objects ---
     GameObject* CreateGameObject(std::string name, int32_t sceneHandle = -1);
     void RegisterComponent(Component* component);
+    // The per-frame order of components: execution order, then creation.
+    static bool UpdateOrderLess(const Component* a, const Component* b) noexcept;
     void UnregisterComponent(Component* component);
     void RequestDestroy(Object* object);
     void DestroyNow(Object* object);
@@ -144,6 +172,10 @@ public:
     static void Guard(F&& f);
 
 private:
+    [[noreturn]] static void ThrowNotRunning();
+    static inline Runtime* s_current = nullptr;
+    static inline uint64_t s_generation = 0;
+
     struct Tick {
         std::function<void()> fn;
         bool alive = true;
@@ -160,13 +192,17 @@ private:
     void CollectPostOrder(GameObject* root, std::vector<GameObject*>& out);
     bool HoldsComponentBeingDestroyed(GameObject* root) const;
 
-    std::array<std::vector<std::function<bool()>>, FramePointCount> _waiters;
+    std::array<std::vector<FrameWaiter*>, FramePointCount> _waiters;
+    // The waiters being polled at a point; kept between frames for its capacity.
+    std::array<std::vector<FrameWaiter*>, FramePointCount> _polled;
     std::vector<std::shared_ptr<Tick>> _ticks;
     std::array<std::vector<std::shared_ptr<Tick>>, 3> _systems;
 
     std::map<int32_t, std::unique_ptr<GameObject>> _gameObjects;
     std::map<int32_t, std::unique_ptr<Object>> _assets;
     std::vector<Component*> _updateList;   // sorted by (execution order, instance id); null = removed
+    std::vector<Component*> _lateUpdateList;  // the same order; without those known to keep the empty LateUpdate
+    std::size_t _unstarted = 0;            // registered components whose Start has not run
     std::vector<Component*> _pendingComponents;
     int _iterating = 0;
     bool _updateListDirty = false;

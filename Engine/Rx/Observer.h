@@ -30,7 +30,9 @@ public:
                    std::function<void()> onCompleted)
         : _onNext(std::move(onNext)), _onError(std::move(onError)), _onCompleted(std::move(onCompleted)) {}
 
-    void OnNext(const T& value) override {
+    void OnNext(const T& value) override { Next(value); }
+    // OnNext without the virtual call, for the lists that know the observer's type.
+    void Next(const T& value) {
         if (!_stopped && _onNext) _onNext(value);
     }
     void OnError(std::exception_ptr error) override {

@@ -3,42 +3,91 @@
 #include <exception>
 #include <utility>
 
-#include "Engine/Loop/PlayerLoop.h"
-#include "Engine/Tasks/TaskCompletionSource.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Time/Time.h"
 
 namespace Engine {
 
 namespace {
 
-// Starts a wait at point whose poll says, at each test, whether the wait is over.
-// The player loop's entry is the wait's only producer: dropping it abandons the task.
-template <class Poll>
-Task<> StartFrameWait(FramePoint point, const CancellationToken& token, Poll poll) {
+// A frame wait: the task's state and the frame point's waiter in one pooled object. The
+// point is the wait's only producer: when it lets go of a wait that has not ended (the
+// engine shuts down), the task is abandoned.
+class FrameWait final : public detail::TaskState<void>, public detail::FrameWaiter {
+public:
+    enum class Kind : uint8_t { Yield, NextFrame, Delay, DelayFrame, Until, While };
+
+    FrameWait(Kind kind, CancellationToken token) : _token(std::move(token)), _kind(kind) { ExemptFromPendingList(); }
+
+    bool Poll() override {
+        if (_token.CanBeCanceled() && _token.IsCancellationRequested()) {
+            detail::TrySetStateFailure(this, std::make_exception_ptr(OperationCanceledException(_token)));
+            return true;
+        }
+        bool done = false;
+        try {
+            done = Over();
+        } catch (...) {
+            detail::TrySetStateFailure(this, std::current_exception());
+            return true;
+        }
+        if (done) detail::TrySetStateResult<void>(this);
+        return done;
+    }
+
+    void Release() noexcept override {
+        Abandon();
+        ReleaseRef();
+    }
+
+    int32_t frames = 0;  // NextFrame: the frame of the call; DelayFrame: frames left
+    float seconds = 0.0f;
+    DelayType delayType = DelayType::Scaled;
+    double elapsed = 0.0;
+    std::function<bool()> predicate;
+
+private:
+    bool Over() {
+        switch (_kind) {
+            case Kind::Yield:
+                return true;
+            case Kind::NextFrame:
+                return Time::FrameCount() != frames;
+            case Kind::Delay:
+                elapsed += delayType == DelayType::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+                return detail::DelayElapsed(elapsed, seconds);
+            case Kind::DelayFrame:
+                return --frames == 0;
+            case Kind::Until:
+                return predicate();
+            case Kind::While:
+                return !predicate();
+        }
+        return true;
+    }
+
+    CancellationToken _token;
+    Kind _kind;
+};
+
+// Starts a wait at point; setup fills in what its kind tests.
+template <class Setup>
+Task<> StartFrameWait(FramePoint point, CancellationToken& token, FrameWait::Kind kind, Setup setup) {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled(token);
-    TaskCompletionSource<> source;
-    auto task = source.Task();
     try {
-        PlayerLoop::AddWaiter(point, [source, token, poll = std::move(poll)]() mutable {
-            if (token.IsCancellationRequested()) {
-                source.TrySetCanceled(token);
-                return true;
-            }
-            bool done = false;
-            try {
-                done = poll();
-            } catch (...) {
-                source.TrySetException(std::current_exception());
-                return true;
-            }
-            if (done) source.TrySetResult();
-            return done;
-        });
+        auto& runtime = detail::Runtime::Current();
+        auto* wait = new FrameWait(kind, std::move(token));
+        auto task = detail::TaskAccess::Make(detail::StatePtr<detail::TaskState<void>>(wait));
+        setup(*wait);
+        wait->AddRef();  // the point's reference, given up in Release
+        runtime.AddWaiter(point, wait);
+        return task;
     } catch (...) {
         return Task<>::FromException(std::current_exception());
     }
-    return task;
 }
+
+void NoSetup(FrameWait&) {}
 
 }  // namespace
 
@@ -47,13 +96,14 @@ bool detail::DelayElapsed(double elapsed, float seconds) noexcept {
 }
 
 Task<> Yield(FramePoint point, CancellationToken token) {
-    return StartFrameWait(point, token, [] { return true; });
+    return StartFrameWait(point, token, FrameWait::Kind::Yield, NoSetup);
 }
 
 Task<> Yield(CancellationToken token) { return Yield(FramePoint::Update, std::move(token)); }
 
 Task<> NextFrame(FramePoint point, CancellationToken token) {
-    return StartFrameWait(point, token, [start = Time::FrameCount()] { return Time::FrameCount() != start; });
+    return StartFrameWait(point, token, FrameWait::Kind::NextFrame,
+                          [start = Time::FrameCount()](FrameWait& wait) { wait.frames = start; });
 }
 
 Task<> NextFrame(CancellationToken token) { return NextFrame(FramePoint::Update, std::move(token)); }
@@ -63,9 +113,9 @@ Task<> Delay(float seconds, CancellationToken token) {
 }
 
 Task<> Delay(float seconds, DelayType type, FramePoint point, CancellationToken token) {
-    return StartFrameWait(point, token, [seconds, type, elapsed = 0.0]() mutable {
-        elapsed += type == DelayType::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-        return detail::DelayElapsed(elapsed, seconds);
+    return StartFrameWait(point, token, FrameWait::Kind::Delay, [seconds, type](FrameWait& wait) {
+        wait.seconds = seconds;
+        wait.delayType = type;
     });
 }
 
@@ -76,7 +126,7 @@ Task<> DelayFrame(int32_t frames, FramePoint point, CancellationToken token) {
             std::make_exception_ptr(ArgumentOutOfRangeException("The frame count of a delay cannot be negative.")));
     }
     if (frames == 0) return Task<>::CompletedTask();
-    return StartFrameWait(point, token, [remaining = frames]() mutable { return --remaining == 0; });
+    return StartFrameWait(point, token, FrameWait::Kind::DelayFrame, [frames](FrameWait& wait) { wait.frames = frames; });
 }
 
 Task<> DelayFrame(int32_t frames, CancellationToken token) {
@@ -87,7 +137,8 @@ Task<> WaitUntil(std::function<bool()> predicate, FramePoint point, Cancellation
     if (!predicate) {
         return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("The predicate is required.")));
     }
-    return StartFrameWait(point, token, std::move(predicate));
+    return StartFrameWait(point, token, FrameWait::Kind::Until,
+                          [&predicate](FrameWait& wait) { wait.predicate = std::move(predicate); });
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
@@ -98,7 +149,8 @@ Task<> WaitWhile(std::function<bool()> predicate, FramePoint point, Cancellation
     if (!predicate) {
         return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("The predicate is required.")));
     }
-    return StartFrameWait(point, token, [predicate = std::move(predicate)] { return !predicate(); });
+    return StartFrameWait(point, token, FrameWait::Kind::While,
+                          [&predicate](FrameWait& wait) { wait.predicate = std::move(predicate); });
 }
 
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token) {

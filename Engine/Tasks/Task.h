@@ -55,18 +55,18 @@ class TaskPromise;
 // Internal access to the state behind a task, for the combinators and adapters.
 struct TaskAccess {
     template <class T>
-    static const std::shared_ptr<TaskState<T>>& State(const Task<T>& task) noexcept {
+    static const StatePtr<TaskState<T>>& State(const Task<T>& task) noexcept {
         return task._state;
     }
     template <class T>
-    static Task<T> Make(std::shared_ptr<TaskState<T>> state) noexcept {
+    static Task<T> Make(StatePtr<TaskState<T>> state) noexcept {
         return Task<T>(std::move(state));
     }
 };
 
 template <class T>
-std::shared_ptr<TaskState<T>> MakeCompletedState() {
-    auto state = std::make_shared<TaskState<T>>();
+StatePtr<TaskState<T>> MakeCompletedState() {
+    auto state = MakeState<T>();
     if constexpr (std::is_void_v<T>) {
         state->StageSuccess();
     } else {
@@ -79,7 +79,7 @@ std::shared_ptr<TaskState<T>> MakeCompletedState() {
 template <class T>
 class TaskAwaiter {
 public:
-    explicit TaskAwaiter(std::shared_ptr<TaskState<T>> state) noexcept : _state(std::move(state)) {}
+    explicit TaskAwaiter(StatePtr<TaskState<T>> state) noexcept : _state(std::move(state)) {}
 
     bool await_ready() const noexcept { return !_state->IsPending(); }
     void await_suspend(std::coroutine_handle<> awaiting) {
@@ -100,7 +100,7 @@ public:
     }
 
 private:
-    std::shared_ptr<TaskState<T>> _state;
+    StatePtr<TaskState<T>> _state;
 };
 
 }  // namespace detail
@@ -126,7 +126,7 @@ public:
     template <class U = T>
         requires(!std::is_void_v<U>)
     static Task FromResult(std::type_identity_t<U> value) {
-        auto state = std::make_shared<detail::TaskState<T>>();
+        auto state = detail::MakeState<T>();
         state->StageValue(std::move(value));
         state->Publish();
         return Task(std::move(state));
@@ -140,7 +140,7 @@ public:
     // a cancelled task.
     static Task FromException(std::exception_ptr failure) {
         if (!failure) failure = std::make_exception_ptr(ArgumentNullException("The failure of a faulted task is required."));
-        auto state = std::make_shared<detail::TaskState<T>>();
+        auto state = detail::MakeState<T>();
         state->StageFailure(std::move(failure));
         state->Publish();
         return Task(std::move(state));
@@ -189,9 +189,9 @@ public:
 
 private:
     friend struct detail::TaskAccess;
-    explicit Task(std::shared_ptr<detail::TaskState<T>> state) noexcept : _state(std::move(state)) {}
+    explicit Task(detail::StatePtr<detail::TaskState<T>> state) noexcept : _state(std::move(state)) {}
 
-    static std::shared_ptr<detail::TaskState<T>> DefaultState() {
+    static detail::StatePtr<detail::TaskState<T>> DefaultState() {
         if constexpr (std::is_void_v<T>) {
             // One shared, ended state: nothing can change it, so all default tasks share it.
             static const auto completed = detail::MakeCompletedState<void>();
@@ -201,7 +201,7 @@ private:
         }
     }
 
-    std::shared_ptr<detail::TaskState<T>> _state;
+    detail::StatePtr<detail::TaskState<T>> _state;
 };
 
 namespace detail {
@@ -209,7 +209,7 @@ namespace detail {
 template <class T>
 class TaskPromiseBase {
 public:
-    TaskPromiseBase() : _state(std::make_shared<TaskState<T>>()) {}
+    TaskPromiseBase() : _state(MakeState<T>()) {}
     TaskPromiseBase(const TaskPromiseBase&) = delete;
     TaskPromiseBase& operator=(const TaskPromiseBase&) = delete;
     // A frame destroyed before its body finished abandons its task.
@@ -238,7 +238,7 @@ public:
     void unhandled_exception() noexcept { _state->StageFailure(std::current_exception()); }
 
 protected:
-    std::shared_ptr<TaskState<T>> _state;
+    StatePtr<TaskState<T>> _state;
 };
 
 template <class T>

@@ -21,32 +21,37 @@ namespace Engine {
 template <class T = void>
 class TaskCompletionSource {
 public:
-    TaskCompletionSource() : _core(std::make_shared<detail::TaskSourceCore<T>>()) {}
+    TaskCompletionSource() : _state(detail::MakeState<T>()) { _state->AddProducer(); }
+    TaskCompletionSource(const TaskCompletionSource& other) noexcept : _state(other._state) { _state->AddProducer(); }
+    TaskCompletionSource& operator=(const TaskCompletionSource& other) noexcept {
+        TaskCompletionSource(other).Swap(*this);
+        return *this;
+    }
+    ~TaskCompletionSource() { _state->ReleaseProducer(); }
 
-    Engine::Task<T> Task() const { return detail::TaskAccess::Make(_core->state); }
+    Engine::Task<T> Task() const { return detail::TaskAccess::Make(_state); }
 
+    // Completing keeps the state alive for the call: a continuation may drop the last handle.
     bool TrySetResult()
         requires std::is_void_v<T>
     {
-        auto core = _core;  // a continuation may drop the last handle
-        return core->TrySetResult();
+        return detail::TrySetStateResult<T>(_state.get());
     }
     template <class U = T>
         requires(!std::is_void_v<U>)
     bool TrySetResult(std::type_identity_t<U> value) {
-        auto core = _core;
-        return core->TrySetResult(std::move(value));
+        return detail::TrySetStateResult<T>(_state.get(), std::move(value));
     }
     // An OperationCanceledException makes the task cancelled rather than faulted.
     bool TrySetException(std::exception_ptr failure) {
         if (!failure) throw ArgumentNullException("The failure of a faulted task is required.");
-        auto core = _core;
-        return core->TrySetFailure(std::move(failure));
+        return detail::TrySetStateFailure(_state.get(), std::move(failure));
     }
     // Cancels the task: it fails with OperationCanceledException carrying token.
     bool TrySetCanceled(CancellationToken token = {}) {
-        auto core = _core;
-        return core->TrySetFailure(std::make_exception_ptr(OperationCanceledException(std::move(token))));
+        if (!_state->IsPending()) return false;
+        return detail::TrySetStateFailure(_state.get(),
+                                          std::make_exception_ptr(OperationCanceledException(std::move(token))));
     }
 
     // As the Try forms, but completing a task that has already ended throws
@@ -69,15 +74,18 @@ public:
     }
 
     friend bool operator==(const TaskCompletionSource& a, const TaskCompletionSource& b) noexcept {
-        return a._core == b._core;
+        return a._state == b._state;
     }
 
 private:
+    void Swap(TaskCompletionSource& other) noexcept { _state.swap(other._state); }
+
     [[noreturn]] static void ThrowAlreadyCompleted() {
         throw InvalidOperationException("The task has already completed.");
     }
 
-    std::shared_ptr<detail::TaskSourceCore<T>> _core;
+    // Every handle counts as one producer of the state.
+    detail::StatePtr<detail::TaskState<T>> _state;
 };
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
@@ -43,23 +44,111 @@ inline bool IsCancellation(const std::exception_ptr& failure) noexcept {
     }
 }
 
+// Small fixed-size blocks for the task layer's per-operation objects (states, frame waits,
+// callbacks), kept on per-size free lists so that steady-state task traffic does not reach
+// the heap. Main thread only. Sanitizer builds use the heap directly, so that a use after
+// free is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_TASK_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_TASK_POOL 0
+#endif
+#endif
+#ifndef ENGINE_TASK_POOL
+#define ENGINE_TASK_POOL 1
+#endif
+
+class TaskBlockPool {
+public:
+    static constexpr std::size_t Granule = 16;
+    static constexpr std::size_t Classes = 24;  // blocks of up to 384 bytes are pooled
+    static constexpr std::size_t MaxFree = 4096;
+
+    static void* Allocate(std::size_t size) {
+#if ENGINE_TASK_POOL
+        std::size_t index = (size + Granule - 1) / Granule;
+        if (index < Classes) {
+            auto& list = _lists[index];
+            if (Block* block = list.head) {
+                list.head = block->next;
+                --list.count;
+                return block;
+            }
+            return ::operator new(index * Granule);
+        }
+#endif
+        return ::operator new(size);
+    }
+
+    static void Free(void* p, std::size_t size) noexcept {
+#if ENGINE_TASK_POOL
+        std::size_t index = (size + Granule - 1) / Granule;
+        if (index < Classes) {
+            auto& list = _lists[index];
+            if (list.count < MaxFree) {
+                auto* block = static_cast<Block*>(p);
+                block->next = list.head;
+                list.head = block;
+                ++list.count;
+                return;
+            }
+            ::operator delete(p);
+            return;
+        }
+#endif
+        ::operator delete(p, size);
+    }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    struct List {
+        Block* head;
+        std::size_t count;
+    };
+    static inline std::array<List, Classes> _lists{};
+};
+
+// Gives a class (and its derived classes, through a virtual destructor) pooled blocks.
+struct PooledObject {
+    static void* operator new(std::size_t size) { return TaskBlockPool::Allocate(size); }
+    static void operator delete(void* p, std::size_t size) noexcept { TaskBlockPool::Free(p, size); }
+};
+
+// A callback waiting for a task; it is deleted after it ran, or unrun when it is dropped.
+class TaskCallback : public PooledObject {
+public:
+    virtual ~TaskCallback() = default;
+    virtual void Invoke() = 0;
+};
+
+template <class F>
+class TaskCallbackOf final : public TaskCallback {
+public:
+    explicit TaskCallbackOf(F f) : _f(std::move(f)) {}
+    void Invoke() override { _f(); }
+
+private:
+    F _f;
+};
+
 // One party waiting for a task: a suspended coroutine or a callback.
 // A coroutine continuation owns its frame: destroying the continuation without running it
 // destroys the frame (nothing will ever resume it).
 class TaskContinuation {
 public:
     explicit TaskContinuation(std::coroutine_handle<> handle) noexcept : _handle(handle) {}
-    explicit TaskContinuation(std::function<void()> callback) noexcept : _callback(std::move(callback)) {}
+    // Takes ownership of callback.
+    explicit TaskContinuation(TaskCallback* callback) noexcept : _callback(callback) {}
     TaskContinuation(TaskContinuation&& other) noexcept
-        : _handle(std::exchange(other._handle, {})), _callback(std::move(other._callback)) {
-        other._callback = nullptr;
-    }
+        : _handle(std::exchange(other._handle, {})), _callback(std::exchange(other._callback, nullptr)) {}
     TaskContinuation& operator=(TaskContinuation&& other) noexcept {
         if (this != &other) {
             Reset();
             _handle = std::exchange(other._handle, {});
-            _callback = std::move(other._callback);
-            other._callback = nullptr;
+            _callback = std::exchange(other._callback, nullptr);
         }
         return *this;
     }
@@ -73,9 +162,8 @@ public:
             if (_handle) {
                 std::exchange(_handle, {}).resume();
             } else if (_callback) {
-                auto callback = std::move(_callback);
-                _callback = nullptr;
-                callback();
+                std::unique_ptr<TaskCallback> callback(std::exchange(_callback, nullptr));
+                callback->Invoke();
             }
         } catch (...) {
             Debug::LogCurrentException();
@@ -85,12 +173,11 @@ public:
 private:
     void Reset() noexcept {
         if (_handle) std::exchange(_handle, {}).destroy();
-        auto callback = std::move(_callback);
-        _callback = nullptr;
+        delete std::exchange(_callback, nullptr);
     }
 
     std::coroutine_handle<> _handle;
-    std::function<void()> _callback;
+    TaskCallback* _callback = nullptr;
 };
 
 class TaskStateBase;
@@ -105,18 +192,54 @@ void UntrackPending(TaskStateBase& state) noexcept;
 void AbandonAllPendingTasks() noexcept;
 std::size_t PendingTaskCount() noexcept;
 
+// A counted handle to a task state (main thread only, so the count is a plain integer).
+template <class S>
+class StatePtr {
+public:
+    StatePtr() noexcept = default;
+    // Adopts state, counting one more reference to it.
+    explicit StatePtr(S* state) noexcept : _p(state) {
+        if (_p) _p->AddRef();
+    }
+    StatePtr(const StatePtr& other) noexcept : StatePtr(other._p) {}
+    StatePtr(StatePtr&& other) noexcept : _p(std::exchange(other._p, nullptr)) {}
+    StatePtr& operator=(const StatePtr& other) noexcept {
+        StatePtr(other).swap(*this);
+        return *this;
+    }
+    StatePtr& operator=(StatePtr&& other) noexcept {
+        StatePtr(std::move(other)).swap(*this);
+        return *this;
+    }
+    ~StatePtr() {
+        if (_p) _p->ReleaseRef();
+    }
+
+    void swap(StatePtr& other) noexcept { std::swap(_p, other._p); }
+    void reset() noexcept { StatePtr().swap(*this); }
+    S* get() const noexcept { return _p; }
+    S* operator->() const noexcept { return _p; }
+    S& operator*() const noexcept { return *_p; }
+    explicit operator bool() const noexcept { return _p != nullptr; }
+    friend bool operator==(const StatePtr& a, const StatePtr& b) noexcept { return a._p == b._p; }
+
+private:
+    S* _p = nullptr;
+};
+
 // The shared state of a task: its status, failure and waiting parties.
 //
-// A state is completed once by its producer (a coroutine frame or a completion source).
-// When the producer goes away without completing it, the state is abandoned: it stays
-// pending for good, its waiting coroutines are destroyed and its callbacks dropped unrun.
-class TaskStateBase {
+// A state is completed once by its producer (a coroutine frame, a completion source or a
+// frame wait). When the producer goes away without completing it, the state is abandoned: it
+// stays pending for good, its waiting coroutines are destroyed and its callbacks dropped unrun.
+// States are counted (StatePtr) and live in pooled blocks.
+class TaskStateBase : public PooledObject {
 public:
     TaskStateBase() = default;
     TaskStateBase(const TaskStateBase&) = delete;
     TaskStateBase& operator=(const TaskStateBase&) = delete;
 
-    ~TaskStateBase() {
+    virtual ~TaskStateBase() {
         if (_tracked) UntrackPending(*this);
         if (_status == TaskStatus::Faulted && !_observed) {
             // Nobody awaited, read or forgot this task: its failure would vanish otherwise.
@@ -125,6 +248,18 @@ public:
             } catch (...) {
             }
         }
+    }
+
+    void AddRef() noexcept { ++_refs; }
+    void ReleaseRef() noexcept {
+        if (--_refs == 0) delete this;
+    }
+
+    // Producer handles (completion sources): when the last one goes, a state still pending is
+    // abandoned.
+    void AddProducer() noexcept { ++_producers; }
+    void ReleaseProducer() noexcept {
+        if (--_producers == 0) Abandon();
     }
 
     TaskStatus Status() const noexcept { return _status; }
@@ -142,15 +277,17 @@ public:
         if (_abandoned) return;
         if (!_first) {
             _first.emplace(std::move(continuation));
-            if (!_tracked) TrackPending(*this);
+            if (!_tracked && !_untracked) TrackPending(*this);
         } else {
             _more.push_back(std::move(continuation));
         }
     }
 
-    void AddCallback(std::function<void()> callback) {
+    // Runs callback when the state ends (see AddContinuation); counts as observing it.
+    template <class F>
+    void AddCallback(F&& callback) {
         _observed = true;
-        AddContinuation(TaskContinuation(std::move(callback)));
+        AddContinuation(TaskContinuation(new TaskCallbackOf<std::decay_t<F>>(std::forward<F>(callback))));
     }
 
     // Records a failure to be published later (a coroutine's failure is published when its
@@ -166,11 +303,16 @@ public:
     void Publish() noexcept {
         if (_tracked) UntrackPending(*this);
         _status = _staged;
-        auto first = std::move(_first);
+        if (!_first) return;
+        TaskContinuation first = std::move(*_first);
         _first.reset();
+        if (_more.empty()) {
+            first.Run();
+            return;
+        }
         auto more = std::move(_more);
         _more.clear();
-        if (first) first->Run();
+        first.Run();
         for (auto& continuation : more) continuation.Run();
     }
 
@@ -194,25 +336,33 @@ public:
         if (_failure) std::rethrow_exception(_failure);
     }
 
+protected:
+    // For states whose producer the engine itself drops at shutdown (frame waits): they need
+    // no place in the shutdown's list of pending states.
+    void ExemptFromPendingList() noexcept { _untracked = true; }
+
 private:
     friend void TrackPending(TaskStateBase&) noexcept;
     friend void UntrackPending(TaskStateBase&) noexcept;
     friend void AbandonAllPendingTasks() noexcept;
 
+    uint32_t _refs = 0;
+    uint32_t _producers = 0;
     TaskStatus _status = TaskStatus::Pending;
     TaskStatus _staged = TaskStatus::Succeeded;
     bool _observed = false;
     bool _abandoned = false;
+    bool _tracked = false;
+    bool _untracked = false;
     std::exception_ptr _failure;
     std::optional<TaskContinuation> _first;
     std::vector<TaskContinuation> _more;
-    bool _tracked = false;
     TaskStateBase* _previousPending = nullptr;
     TaskStateBase* _nextPending = nullptr;
 };
 
 template <class T>
-class TaskState final : public TaskStateBase {
+class TaskState : public TaskStateBase {
 public:
     template <class U>
     void StageValue(U&& value) {
@@ -226,41 +376,55 @@ private:
 };
 
 template <>
-class TaskState<void> final : public TaskStateBase {};
+class TaskState<void> : public TaskStateBase {};
 
-// The producer side of a state that no coroutine completes (completion sources, frame
-// waits, combinators): its destruction abandons a state it did not complete.
+template <class T>
+StatePtr<TaskState<T>> MakeState() {
+    return StatePtr<TaskState<T>>(new TaskState<T>);  // every member has its initialiser: no zeroing pass
+}
+
+// Completes state (kept alive for the call) with value, or without one for a void state.
+template <class T, class... U>
+bool TrySetStateResult(TaskState<T>* state, U&&... value) {
+    if (!state->IsPending()) return false;
+    StatePtr<TaskState<T>> keep(state);
+    if constexpr (std::is_void_v<T>) {
+        static_assert(sizeof...(U) == 0);
+        state->StageSuccess();
+    } else {
+        state->StageValue(std::forward<U>(value)...);
+    }
+    state->Publish();
+    return true;
+}
+
+inline bool TrySetStateFailure(TaskStateBase* state, std::exception_ptr failure) {
+    if (!state->IsPending()) return false;
+    state->AddRef();
+    state->StageFailure(std::move(failure));
+    state->Publish();
+    state->ReleaseRef();
+    return true;
+}
+
+// The producer side of a state that no coroutine completes (combinators): its destruction
+// abandons a state it did not complete.
 template <class T>
 class TaskSourceCore {
 public:
-    TaskSourceCore() : state(std::make_shared<TaskState<T>>()) {}
+    TaskSourceCore() : state(MakeState<T>()) { state->AddProducer(); }
     TaskSourceCore(const TaskSourceCore&) = delete;
     TaskSourceCore& operator=(const TaskSourceCore&) = delete;
-    ~TaskSourceCore() { state->Abandon(); }
+    ~TaskSourceCore() { state->ReleaseProducer(); }
 
     template <class... U>
     bool TrySetResult(U&&... value) {
-        if (!state->IsPending()) return false;
-        auto keep = state;
-        if constexpr (std::is_void_v<T>) {
-            static_assert(sizeof...(U) == 0);
-            keep->StageSuccess();
-        } else {
-            keep->StageValue(std::forward<U>(value)...);
-        }
-        keep->Publish();
-        return true;
+        return TrySetStateResult<T>(state.get(), std::forward<U>(value)...);
     }
 
-    bool TrySetFailure(std::exception_ptr failure) {
-        if (!state->IsPending()) return false;
-        auto keep = state;
-        keep->StageFailure(std::move(failure));
-        keep->Publish();
-        return true;
-    }
+    bool TrySetFailure(std::exception_ptr failure) { return TrySetStateFailure(state.get(), std::move(failure)); }
 
-    std::shared_ptr<TaskState<T>> state;
+    StatePtr<TaskState<T>> state;
 };
 
 }  // namespace Engine::detail

@@ -71,6 +71,18 @@ float TimeSystem::GameLogicTime() { return Require()._gameLogicTime; }
 
 std::shared_ptr<TimeLayer> TimeSystem::GetSystemTimeLayer(TimeLayerType type) { return Require().GetTimeLayer(type); }
 
+const TimeLayer* TimeSystem::PeekSystemTimeLayer(TimeLayerType type) {
+    const TimeSystem* self = InstancePointer();
+    if (!self) return nullptr;
+    switch (type) {
+        case TimeLayerType::Application: return self->_application.get();
+        case TimeLayerType::Direction: return self->_event.get();
+        case TimeLayerType::Game: return self->_game.get();
+        case TimeLayerType::Logic: return self->_gameLogic.get();
+    }
+    return nullptr;
+}
+
 float TimeSystem::GetSystemTime(TimeLayerType type) {
     TimeSystem& self = Require();
     switch (type) {

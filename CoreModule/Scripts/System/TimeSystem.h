@@ -60,6 +60,9 @@ public:
 
     // Application 0, Direction 1, Game 2, Logic 3; none for any other value.
     static std::shared_ptr<TimeLayer> GetSystemTimeLayer(TimeLayerType type);
+    // The same layer for the length of a call, without a share of it (nullptr when there is no
+    // system or no such layer): for readers that run every frame.
+    static const TimeLayer* PeekSystemTimeLayer(TimeLayerType type);
     // The summed time of the same layer; 0 for any other value.
     static float GetSystemTime(TimeLayerType type);
 

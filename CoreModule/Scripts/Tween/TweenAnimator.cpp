@@ -139,7 +139,12 @@ void TweenAnimator::SetRate(float rate, bool advance) {
     for (auto& entry : _allTweenInfos) {
         if (!entry.Playing && ApplyTweenInfo(entry.info, time, wasSetup)) _playingInfos.push_back(&entry);
     }
-    for (auto& entry : _allTweenInfos) {
+    // The behaviours lie apart in memory: ask for the next ones while this one is stepped.
+    constexpr std::size_t kAhead = 4;
+    const std::size_t count = _allTweenInfos.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(_allTweenInfos[i + kAhead].info.behaviour.RawPointer());
+        auto& entry = _allTweenInfos[i];
         if (entry.Playing && !ApplyTweenInfo(entry.info, time, wasSetup)) entry.Playing = false;
     }
     for (PlayInfo* entry : _playingInfos) entry->Playing = true;
@@ -170,9 +175,7 @@ bool TweenAnimator::ApplyTweenInfo(const TweenInfo& info, float time, bool wasSe
 // ---------------------------------------------------------------- frame
 
 float TweenAnimator::FrameDelta() const {
-    if (TimeSystem::Exists()) {
-        if (auto layer = TimeSystem::GetSystemTimeLayer(_timeLayer)) return layer->DeltaTime();
-    }
+    if (const auto* layer = TimeSystem::PeekSystemTimeLayer(_timeLayer)) return layer->DeltaTime();
     return Engine::Time::DeltaTime();
 }
 

@@ -62,19 +62,20 @@ public:
         t.Field("_end", &TweenBehaviourT::_end);
     }
 
-    float CurrentTime() const override { return _currentTime; }
-    void SetCurrentTime(float time) override {
+    // Final, so that a step calls straight through.
+    float CurrentTime() const final { return _currentTime; }
+    void SetCurrentTime(float time) final {
         _currentTime = time;
-        float duration = Duration();
+        float duration = _duration;
         float raw = duration > std::numeric_limits<float>::denorm_min() ? time / duration : 0.0f;
         _currentRate = CalcRate(raw);
         Apply();
     }
-    float TimeScale() const override { return _timeScale; }
-    void SetTimeScale(float scale) override { _timeScale = scale; }
-    float Duration() const override { return _duration; }
-    Tween::LoopType GetLoopType() const override { return _loopType; }
-    int32_t LoopCount() const override { return _loopCount; }
+    float TimeScale() const final { return _timeScale; }
+    void SetTimeScale(float scale) final { _timeScale = scale; }
+    float Duration() const final { return _duration; }
+    Tween::LoopType GetLoopType() const final { return _loopType; }
+    int32_t LoopCount() const final { return _loopCount; }
     int32_t ExecutionOrder() const override { return -10; }
 
     // The last eased rate handed to the function.
@@ -139,10 +140,10 @@ private:
             case Tween::LoopType::None:
                 return Engine::Mathf::Clamp01(x);
             case Tween::LoopType::Loop:
-                if (n <= 0) return std::fmod(x, 1.0f);
+                if (n <= 0) return FractionalPart(x);
                 {
                     float c = Engine::Mathf::Clamp(x, 0.0f, static_cast<float>(n));
-                    return c < static_cast<float>(n) ? std::fmod(c, 1.0f) : 1.0f;
+                    return c < static_cast<float>(n) ? FractionalPart(c) : 1.0f;
                 }
             case Tween::LoopType::PingPong:
                 if (n <= 0) return PingPong(x);
@@ -155,10 +156,18 @@ private:
         return 0.0f;
     }
 
+    // std::fmod(x, 1.0f) exactly (the part after the point, with the sign of x, a zero too),
+    // without the library call where the whole part fits an int32_t.
+    static float FractionalPart(float x) {
+        if (!(std::fabs(x) < 8388608.0f)) return std::fmod(x, 1.0f);  // no fraction left, or not finite
+        return std::copysign(x - static_cast<float>(static_cast<int32_t>(x)), x);
+    }
+
     // Odd cycles run backwards.
     static float PingPong(float x) {
-        float f = std::fmod(x, 1.0f);
-        auto cycle = static_cast<int64_t>(std::trunc(x));
+        float f = FractionalPart(x);
+        int64_t cycle = std::fabs(x) < 8388608.0f ? static_cast<int64_t>(static_cast<int32_t>(x))
+                                                   : static_cast<int64_t>(std::trunc(x));
         return (cycle % 2 != 0) ? 1.0f - f : f;
     }
 

@@ -123,6 +123,41 @@ TEST_F(Lifecycle, DisabledBehaviourSkipsUpdates) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:OnDisable", "A:OnEnable"}));
 }
 
+TEST_F(Lifecycle, ComponentDisabledBeforeItsFirstFrameStartsWhenEnabled) {
+    auto go = Engine::GameObject::Create("a");
+    AddProbe(go, "A");
+    auto b = AddProbe(go, "B");
+    b->SetEnabled(false);
+    host.Step();
+    host.Step();
+    log.clear();
+    b->SetEnabled(true);
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"B:OnEnable", "B:Start", "A:Update", "B:Update", "A:LateUpdate",
+                                             "B:LateUpdate"}));
+}
+
+// The frame skips the LateUpdate of components known to keep the empty one; an override
+// anywhere on the way, public or not, is called.
+TEST_F(Lifecycle, LateUpdateReachesOverridesMadeOnTheWay) {
+    struct PublicLate : Engine::Behaviour {
+        void LateUpdate() override { Note("public:LateUpdate"); }
+    };
+    struct InheritsPublic : PublicLate {};
+    struct InheritsProtected : Probe {};
+    struct Plain : Engine::Behaviour {};
+    auto go = Engine::GameObject::Create("a");
+    go->AddComponent<PublicLate>();
+    go->AddComponent<Plain>();
+    go->AddComponent<InheritsPublic>();
+    go->AddComponent<InheritsProtected>()->label = "protected";
+    host.Step();
+    log.clear();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"protected:Update", "public:LateUpdate", "public:LateUpdate",
+                                             "protected:LateUpdate"}));
+}
+
 TEST_F(Lifecycle, ThrowingCallbackIsReportedAndFrameGoesOn) {
     Testing::RecordingExceptionSink sink;
     auto go = Engine::GameObject::Create("a");

@@ -102,6 +102,18 @@ TEST(ReactiveProperty, SubscriptionDisposedDuringDeliveryIsSkipped) {
     EXPECT_EQ(log, (Events{"a0", "b0", "a1", "a3"}));
 }
 
+TEST(ReactiveProperty, HandlerMayDestroyThePropertyItIsDeliveredFrom) {
+    auto property = std::make_unique<ReactiveProperty<int>>(0);
+    Events log;
+    property->Subscribe([&](int v) {
+        log.push_back("a" + std::to_string(v));
+        if (v == 1) property.reset();
+    });
+    property->Subscribe([&](int v) { log.push_back("b" + std::to_string(v)); });
+    property->SetValue(1);
+    EXPECT_EQ(log, (Events{"a0", "b0", "a1"}));
+}
+
 TEST(ReactiveProperty, ReplayThatThrowsDropsTheSubscription) {
     ReactiveProperty<int> property{0};
     EXPECT_THROW(property.Subscribe([](int) { throw std::logic_error("replay"); }), std::logic_error);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -120,6 +121,46 @@ TEST(Subject, HandlerMayDisposeTheSubject) {
     subject.OnNext(1);
     subject.OnNext(2);
     EXPECT_EQ(log, Events{"a1"});
+}
+
+// The last handle of the subject goes inside one of its handlers, in the outer delivery or in
+// a nested one: every delivery running stops there.
+TEST(Subject, HandlerMayDestroyTheSubjectItIsDeliveredFrom) {
+    const struct {
+        int destroyAt;
+        Events expected;
+    } cases[] = {{1, {"a1"}}, {2, {"a1", "a2"}}};
+    for (const auto& c : cases) {
+        auto subject = std::make_unique<Subject<int>>();
+        Events log;
+        subject->Subscribe([&, destroyAt = c.destroyAt](int v) {
+            log.push_back("a" + std::to_string(v));
+            if (v == destroyAt) subject.reset();
+            else if (v == 1) subject->OnNext(2);
+        });
+        Tagged(*subject, log, "b");
+        subject->OnNext(1);
+        EXPECT_EQ(log, c.expected) << "destroyed at " << c.destroyAt;
+        EXPECT_EQ(subject, nullptr);
+    }
+}
+
+TEST(Subject, ObserverRemovedDuringANestedDeliveryIsSkippedByTheOuterOneToo) {
+    Subject<int> subject;
+    Events log;
+    Disposable c;
+    subject.Subscribe([&](int v) {
+        log.push_back("a" + std::to_string(v));
+        if (v == 1) subject.OnNext(2);
+    });
+    subject.Subscribe([&](int v) {
+        log.push_back("b" + std::to_string(v));
+        if (v == 2) c.Dispose();
+    });
+    c = Tagged(subject, log, "c");
+    subject.OnNext(1);
+    subject.OnNext(3);
+    EXPECT_EQ(log, (Events{"a1", "a2", "b2", "b1", "a3", "b3"}));
 }
 
 struct TerminalCase {

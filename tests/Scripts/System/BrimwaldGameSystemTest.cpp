@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "CoreModule/Scripts/System/GameScoreSystem.h"
+#include "CoreModule/Scripts/System/SoundSystem.h"
 #include "CoreModule/Scripts/System/TimeSystem.h"
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Scripts/Data/CameraCutSettingData.h"
@@ -158,12 +162,28 @@ TEST_F(BrimwaldGameSystemTest, IsSolvedMysteryAnswersForAnySolvedBitAndForNone) 
 }
 
 TEST_F(BrimwaldGameSystemTest, SolvingTwiceSavesTheSetOnceAndOnlyAnnouncementsShortenTheUnsolvedList) {
+    auto soundObject = services.Create("SoundSystem");
+    std::vector<Engine::Object*> clips;
+    for (int i = 0; i < 9; ++i) clips.push_back(Engine::AudioClip::Create("se" + std::to_string(i), 1.0f).Get());
+    auto& sound = *OrvantaGames::Core::SoundSystem::Instance();
+    Testing::DesignerFields::SetRefs(sound, "_seAudioClipList", clips);
+    auto playing = [&] {
+        int count = 0;
+        for (const auto& source : soundObject->GetComponentsInChildren<Engine::AudioSource>()) count += source->IsPlaying();
+        return count;
+    };
     StartGame();
     int saves = 0;
     auto subscription = GameScoreSystem::Instance()->UpdateGameScoreAsObservable().Subscribe([&](const auto&) { ++saves; });
     system->SaveSolveMystery(Mystery::ColorCandle);
     system->SaveSolveMystery(Mystery::ColorCandle);
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(playing(), 2);  // the solve sound, once per call
+    // It is effect 8 (Clear02): without that clip nothing more plays.
+    clips.pop_back();
+    Testing::DesignerFields::SetRefs(sound, "_seAudioClipList", clips);
+    system->SaveSolveMystery(Mystery::ColorCandle);
+    EXPECT_EQ(playing(), 2);
     EXPECT_EQ(GameScoreSystem::Instance()->GetScore(BrimwaldGameSystem::SolvedMysteryFlagKey), 4);
     // Saving does not announce: the hint order changes only when a solve is published.
     EXPECT_EQ(system->GetUnSolvedMysteryTypes().size(), 24u);

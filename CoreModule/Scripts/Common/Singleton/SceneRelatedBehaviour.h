@@ -33,6 +33,9 @@ public:
     // The slot holds an instance whose object is alive.
     static bool Exists() { return static_cast<bool>(Slot().Get()); }
     static bool IsNullOrDestroyed() { return !Exists(); }
+    // The instance for the length of a call, without taking a handle (nullptr when none or
+    // destroyed): for readers that run every frame.
+    static T* InstancePointer() { return Slot().Get().Get(); }
 
 protected:
     SceneRelatedBehaviour() = default;
