@@ -15,7 +15,7 @@
 #include "Engine/Serialization/FieldTable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
-#include "Engine/Tasks/WhenAny.h"
+#include "Engine/Tasks/TaskCompletionSource.h"
 
 namespace OrvantaGames::Core {
 
@@ -102,6 +102,7 @@ protected:
     Engine::Task<> RunReactionAsync(std::function<Engine::Task<>()> reaction);
     // The next cancel request; cancelled by the token.
     Engine::Task<> WaitCancelRequestAsync(Engine::CancellationToken token);
+    Engine::Rx::Observable<Engine::Rx::Unit> CancelRequests() const { return _cancelSubject.AsObservable(); }
 
     void OnDestroy() override;
 
@@ -144,15 +145,11 @@ public:
         auto hooks = RunOpenHooksAsync(token, [this, dialogParameter] { _dialogParameter = dialogParameter; }, true);
         co_await hooks;
 
-        auto waits = Engine::CancellationTokenSource::CreateLinkedTokenSource(token);
-        Engine::Task<std::shared_ptr<TResult>> resultWait = WaitResultAsync(waits.Token());
-        Engine::Task<std::shared_ptr<TResult>> cancelWait = WaitCancelAsync(waits.Token());
-        auto race = Engine::WhenAny(resultWait, cancelWait);
-        Engine::WhenAnyResult<std::shared_ptr<TResult>> first = co_await race;
-        waits.Cancel();
+        auto wait = WaitFirstAsync(token);
+        Outcome first = co_await wait;
 
-        _dialogResult = first.result;
-        const bool answered = first.index == 0;
+        _dialogResult = first.value;
+        const bool answered = first.answered;
         auto reaction = RunReactionAsync([this, answered, token] {
             return answered ? OnActionAsync(token, _dialogResult) : OnCancelAsync(token);
         });
@@ -200,6 +197,54 @@ protected:
     }
 
     const IDialogParameter* CurrentParameter() const override { return _dialogParameter.get(); }
+
+private:
+    struct Outcome {
+        bool answered = false;
+        std::shared_ptr<TResult> value;
+    };
+    // The first of a result and a cancel request (cancelled by the token); the other stops
+    // listening at once. The race is held only by the two subscriptions, so a dialog that
+    // goes away while an opening waits takes the race with it and leaves nothing behind.
+    struct Race {
+        Engine::TaskCompletionSource<Outcome> source;
+        Engine::Disposable result;
+        Engine::Disposable cancel;
+        Engine::CancellationTokenRegistration registration;
+        void End() {
+            result.Dispose();
+            cancel.Dispose();
+            registration.Dispose();
+        }
+    };
+
+    Engine::Task<Outcome> WaitFirstAsync(const Engine::CancellationToken& token) {
+        auto race = std::make_shared<Race>();
+        Engine::Task<Outcome> task = race->source.Task();
+        std::weak_ptr<Race> weak = race;
+        Engine::Ref<DialogBase> self(this);
+        race->result = _resultSubject.Subscribe([race](const std::shared_ptr<TResult>& value) {
+            auto keep = race;
+            keep->End();
+            keep->source.TrySetResult(Outcome{true, value});
+        });
+        race->cancel = CancelRequests().Subscribe([race, self](const Engine::Rx::Unit&) {
+            auto keep = race;
+            keep->End();
+            keep->source.TrySetResult(Outcome{false, self ? self->CancelValue() : nullptr});
+        });
+        if (token.CanBeCanceled()) {
+            race->registration = token.Register([weak, token] {
+                if (auto keep = weak.lock()) {
+                    keep->End();
+                    keep->source.TrySetCanceled(token);
+                }
+            });
+        }
+        return task;
+    }
+
+protected:
     void PublishCloseValue() override { SetResult(CloseValue()); }
 
     void OnDestroy() override {
