@@ -40,10 +40,10 @@ void AudioSource::Play() {
     _playing = true;
 }
 
-void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float /*volumeScale*/) {
+void AudioSource::PlayOneShot(const Ref<AudioClip>& clip, float volumeScale) {
     if (!IsActiveAndEnabled() || !clip) return;
     ++_playGeneration;
-    _oneShots.push_back({clip->Length(), CurrentFrame(), clip});
+    _oneShots.push_back({clip->Length(), CurrentFrame(), clip, volumeScale});
 }
 
 void AudioSource::Stop() {
@@ -88,6 +88,45 @@ void AudioSource::Advance(float seconds, int32_t frame) {
         if (shot.startFrame != frame) shot.remaining -= seconds;
     }
     std::erase_if(_oneShots, [frame](const OneShot& s) { return s.startFrame != frame && s.remaining <= 0.0f; });
+}
+
+namespace {
+
+// Adds clip from `from` seconds on, frames output frames, at gain; a looping clip wraps.
+void MixClip(const AudioClip& clip, double from, bool loop, float gain, float* out, std::size_t frames, int32_t channels,
+             int32_t rate) {
+    const std::size_t clipFrames = clip.SampleFrames();
+    if (clipFrames == 0 || gain == 0.0f || rate <= 0) return;
+    const auto& samples = clip.Samples();
+    const int32_t clipChannels = clip.Channels();
+    const double step = static_cast<double>(clip.Frequency()) / rate;
+    const double start = from * clip.Frequency();
+    for (std::size_t k = 0; k < frames; ++k) {
+        auto index = static_cast<std::size_t>(start + static_cast<double>(k) * step);
+        if (index >= clipFrames) {
+            if (!loop) return;
+            index %= clipFrames;
+        }
+        const float* frame = samples.data() + index * static_cast<std::size_t>(clipChannels);
+        float* to = out + k * static_cast<std::size_t>(channels);
+        if (channels == 1) {
+            to[0] += gain * (clipChannels == 1 ? frame[0] : (frame[0] + frame[1]) * 0.5f);
+        } else {
+            for (int32_t c = 0; c < channels; ++c) to[c] += gain * frame[clipChannels == 1 ? 0 : (c < 2 ? c : 0)];
+        }
+    }
+}
+
+}  // namespace
+
+void AudioSource::MixInto(float* out, std::size_t frames, int32_t channels, int32_t rate, int32_t frame) const {
+    if (_paused || _mute) return;
+    if (_playing && _startFrame != frame && _clip) MixClip(*_clip, _time, _loop, _volume, out, frames, channels, rate);
+    for (const auto& shot : _oneShots) {
+        if (shot.startFrame == frame || !shot.clip) continue;
+        const float played = shot.clip->Length() - shot.remaining;
+        MixClip(*shot.clip, played, false, _volume * shot.volumeScale, out, frames, channels, rate);
+    }
 }
 
 void AudioSource::OnEnable() { detail::AudioMixer::Current().Add(this); }

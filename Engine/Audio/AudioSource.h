@@ -15,7 +15,9 @@ namespace Engine {
 // unscaled delta; a clip or one-shot started during a frame first advances in the next
 // frame. A source plays only while it is enabled and its object is active: Play and
 // PlayOneShot on an inactive or disabled source do nothing, and disabling a source stops it.
-// The engine's mixer is silent: volume and mute are kept and reported, nothing is heard.
+// The engine's mixer mixes what sources play into memory (Engine/Audio/AudioMixer.h): the
+// clip and the one-shots at the source's volume (a one-shot also at its volume scale),
+// nothing while muted or paused.
 class AudioSource : public BuiltinBehaviour {
 public:
     static constexpr std::string_view TypeFullName = "Engine.AudioSource";
@@ -49,7 +51,7 @@ public:
 
     // Starts (or resumes) the clip at the play position. Without a clip nothing plays.
     void Play();
-    // Plays clip once on top of whatever sounds; volumeScale is kept for the mixer only.
+    // Plays clip once on top of whatever sounds, at volume * volumeScale.
     void PlayOneShot(const Ref<AudioClip>& clip, float volumeScale = 1.0f);
     // Stops the clip and every one-shot; the play position goes back to 0.
     void Stop();
@@ -71,6 +73,9 @@ public:
 
     // The mixer's step: moves playback on by seconds, unless it started in this frame.
     void Advance(float seconds, int32_t frame);
+    // Adds what the next Advance(seconds, frame) plays to out: frames interleaved sample
+    // frames of channels channels at rate per second, from the current play positions.
+    void MixInto(float* out, std::size_t frames, int32_t channels, int32_t rate, int32_t frame) const;
 
 protected:
     void OnEnable() override;
@@ -81,6 +86,7 @@ private:
         float remaining;
         int32_t startFrame;
         Ref<AudioClip> clip;
+        float volumeScale = 1.0f;
     };
 
     Ref<AudioClip> _clip;

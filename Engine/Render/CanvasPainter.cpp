@@ -7,6 +7,7 @@
 #include "Engine/Core/Find.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/BlockFont.h"
+#include "Engine/Render/FontText.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -94,12 +95,22 @@ void DrawImage(FrameBuffer& screen, const UI::Image& image, float x0, float y0, 
     }
 }
 
-void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string& text, float x0, float y0, float x1,
-               float y1) {
+void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string& source, bool rich, float x0,
+               float y0, float x1, float y1) {
     const float alpha = label.EffectiveAlpha();
-    if (alpha <= 0.0f || text.empty()) return;
+    if (alpha <= 0.0f || source.empty()) return;
     const Color color = label.GetColor();
     const float height = y1 - y0;
+    if (FontText::Available()) {
+        int32_t fx0, fx1, fy0, fy1;
+        PixelSpan(x0, x1, fx0, fx1);
+        PixelSpan(y0, y1, fy0, fy1);
+        const auto runs = rich ? FontText::ParseRichText(source) : std::vector<FontText::Run>{{source, Color::White()}};
+        const int32_t size = std::max(1, static_cast<int32_t>(std::lround(height * 0.7f)));
+        FontText::DrawLine(screen, runs, Color(color.r, color.g, color.b, alpha), size, fx0, fy0, fx1, fy1);
+        return;
+    }
+    const std::string text = rich ? StripTags(source) : source;
     const int32_t scale = std::max(1, static_cast<int32_t>(height / BlockFont::CellHeight));
     const int32_t baseY = static_cast<int32_t>(std::round(y0 + (height - BlockFont::CellHeight * scale) * 0.5f));
     int32_t cx0, cx1, cy0, cy1;
@@ -123,9 +134,9 @@ void DrawGraphic(FrameBuffer& screen, const CanvasMapping& m, const UI::Graphic&
     if (auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
         DrawImage(screen, *image, x0, y0, x1, y1);
     } else if (auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
-        DrawLabel(screen, graphic, text->GetText(), x0, y0, x1, y1);
+        DrawLabel(screen, graphic, text->GetText(), false, x0, y0, x1, y1);
     } else if (auto* rich = dynamic_cast<const UI::RichTextLabel*>(&graphic)) {
-        DrawLabel(screen, graphic, StripTags(rich->GetText()), x0, y0, x1, y1);
+        DrawLabel(screen, graphic, rich->GetText(), true, x0, y0, x1, y1);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "Engine/Render/ScriptableRenderer.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/VolumeManager.h"
+#include "Engine/Render/WorldRenderer.h"
 
 namespace Engine {
 
@@ -48,6 +49,7 @@ void RenderCamera(PipelineState& state, Camera& camera) {
     if (target.Width() != width || target.Height() != height) target.Resize(width, height);
     if (camera.ClearFlags() == CameraClearFlags::SolidColor) target.Fill(camera.BackgroundColor());
     else target.CopyFromRegion(state.frame, x, y);
+    detail::DrawWorld(camera, target);
 
     VolumeManager::Update();
     RenderingData data;

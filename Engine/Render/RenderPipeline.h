@@ -30,6 +30,7 @@ struct RenderTraceEntry {
 //  2. every enabled camera of an active object, in ascending depth (Camera::AllCameras):
 //     its colour target (its pixel rectangle's size) is filled with its background colour
 //     (clear flags SolidColor) or takes the screen's pixels below it (Depth, Nothing); the
+//     world's mesh and sprite renderers are drawn into it (Engine/Render/WorldRenderer.h); the
 //     volume stack is updated; every active renderer feature adds its passes; the passes run
 //     in event order (a pass that throws is reported on the exception channel and the
 //     camera's drawing goes on); the target goes onto the screen at the camera's pixel

@@ -173,12 +173,19 @@ Object* LoadTyped(ResourcesState& state, const std::string& key, const AssetFile
     // Cached before its fields are read, so that assets referring back to it find it.
     Object* asset = Adopt(state, key, file, std::move(made));
     if (fields == document.end() || !type->fields) return asset;
+    // Any failure while the fields are read takes the half-read record out of the cache.
+    auto forget = [&] {
+        if (auto it = state.cache.find(key); it != state.cache.end() && it->second.object == asset) state.cache.erase(it);
+        detail::Runtime::Current().ReleaseAsset(asset);
+    };
     try {
         type->fields->ReadObject(*asset, *fields, FieldReadContext());
     } catch (const FormatException& e) {
-        state.cache.erase(key);
-        detail::Runtime::Current().ReleaseAsset(asset);
+        forget();
         throw FormatException(file.file.string() + ": " + e.Message());
+    } catch (...) {
+        forget();
+        throw;
     }
     return asset;
 }

@@ -84,6 +84,14 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode
     if (!fs::is_regular_file(file, ec)) {
         throw ArgumentException("No scene is named '" + std::string(name) + "': there is no " + file.string() + ".");
     }
+    // Links are followed before the file is trusted: a scene must lie inside the content folder.
+    const fs::path root = fs::weakly_canonical(runtime.contentFolder, ec);
+    const fs::path real = ec ? fs::path() : fs::weakly_canonical(file, ec);
+    const fs::path inside = ec ? fs::path() : real.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") {
+        throw ArgumentException("The scene '" + std::string(name) + "' is refused: " + file.string() +
+                                " leads outside the content folder.");
+    }
     std::ifstream in(file, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

@@ -293,7 +293,13 @@ struct FieldCodec<Ref<T>> {
         }
         if (auto asset = value.find("asset"); asset != value.end()) {
             if (!asset->is_string()) detail::ThrowWrongJsonType("an asset path string", *asset);
-            Object* found = context.ResolveAsset(asset->get_ref<const std::string&>(), &detail::Accepts<T>);
+            Object* found = nullptr;
+            try {
+                found = context.ResolveAsset(asset->get_ref<const std::string&>(), &detail::Accepts<T>);
+            } catch (const ArgumentException& refused) {
+                // A path the resources refuse is a fault of the file that holds it.
+                throw FormatException(refused.Message());
+            }
             target = found ? Ref<T>(detail::FromObject<T>(found)) : Ref<T>();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Sprite.h"
 #include "Engine/Resources/Resources.h"
 
 namespace Engine {
@@ -51,6 +52,10 @@ Object* PickReferenceTarget(Object* candidate, ObjectFilter accepts) {
     }
     if (auto* component = dynamic_cast<Component*>(candidate)) {
         if (accepts(&component->Owner())) return &component->Owner();
+    }
+    // A picture file is a sprite asset; asked for a texture, it gives the sprite's.
+    if (auto* sprite = dynamic_cast<Sprite*>(candidate)) {
+        if (Texture* texture = sprite->GetTexture().Get(); texture && accepts(texture)) return texture;
     }
     return nullptr;
 }

@@ -30,6 +30,9 @@ public:
     virtual Object* ResolveReference(int64_t id) const;
     // The first asset at the resource path that accepts takes; nullptr when there is none.
     virtual Object* ResolveAsset(std::string_view path, ObjectFilter accepts) const;
+    // Whether a member that names no field of a record fails the read (FormatException)
+    // instead of being ignored.
+    virtual bool RejectsUnknownMembers() const { return false; }
 };
 
 // What writing a field needs: how a referenced object is named in the output.
@@ -60,7 +63,8 @@ std::string DescribeJsonType(const JsonValue& value);
 // Throws FormatException("expected <what>, got <type of value>").
 [[noreturn]] void ThrowWrongJsonType(std::string_view what, const JsonValue& value);
 // The object a reference field takes for candidate: candidate itself when accepted, else
-// the first accepted component of a scene object, else the scene object of a component.
+// the first accepted component of a scene object, else the scene object of a component, else
+// a sprite's texture.
 Object* PickReferenceTarget(Object* candidate, ObjectFilter accepts);
 }  // namespace detail
 

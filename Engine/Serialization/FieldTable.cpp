@@ -20,7 +20,10 @@ void FieldTableBase::Read(void* instance, const JsonValue& object, const FieldRe
     if (!object.is_object()) detail::ThrowWrongJsonType("an object", object);
     for (auto it = object.begin(); it != object.end(); ++it) {
         const FieldBase* field = Find(it.key());
-        if (!field) continue;
+        if (!field) {
+            if (context.RejectsUnknownMembers()) throw FormatException("unknown member '" + it.key() + "'");
+            continue;
+        }
         try {
             field->Read(instance, it.value(), context);
         } catch (const FormatException& e) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,11 @@
 
 namespace Engine::Json {
 
-// Parses JSON text. Text that does not parse fails with FormatException.
+// Arrays and objects nested deeper than this are refused.
+inline constexpr std::size_t MaxDepth = 256;
+
+// Parses JSON text. Text that does not parse fails with FormatException; so does text that
+// holds a NUL byte anywhere or nests deeper than MaxDepth.
 JsonValue Parse(std::string_view text);
 
 // The compact JSON text of a value of any field type; a plain record (a struct that
@@ -26,6 +31,19 @@ std::string ToJson(const T& value) {
 template <class T>
 void FromJsonOverwrite(std::string_view text, T& target) {
     FieldCodec<T>::Read(target, Parse(text), FieldReadContext());
+}
+
+namespace detail {
+class StrictReadContext final : public FieldReadContext {
+public:
+    bool RejectsUnknownMembers() const override { return true; }
+};
+}  // namespace detail
+
+// As FromJsonOverwrite, except that a member naming no field, at any depth, fails too.
+template <class T>
+void FromJsonStrict(std::string_view text, T& target) {
+    FieldCodec<T>::Read(target, Parse(text), detail::StrictReadContext());
 }
 
 // A new T (default-constructed, then read from text as FromJsonOverwrite does).

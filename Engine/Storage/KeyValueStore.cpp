@@ -62,6 +62,7 @@ private:
 
 struct StoredValue {
     ValueType type = ValueType::Int;
+    int storageClass = SQLITE_NULL;  // how the database holds the value
     bool isNull = false;
     int64_t integer = 0;
     double real = 0.0;
@@ -94,6 +95,8 @@ struct KeyValueStore::Impl {
     Statement upsert;
     Statement remove;
     Statement removeAll;
+    Statement rename;
+    bool inTransaction = false;  // inside WriteTogether
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -227,7 +230,8 @@ struct KeyValueStore::Impl {
         }
         StoredValue value;
         value.type = static_cast<ValueType>(typeCode);
-        value.isNull = sqlite3_column_type(*use, 1) == SQLITE_NULL;
+        value.storageClass = sqlite3_column_type(*use, 1);
+        value.isNull = value.storageClass == SQLITE_NULL;
         switch (value.type) {
             case ValueType::Int:
             case ValueType::Long: value.integer = sqlite3_column_int64(*use, 1); break;
@@ -240,6 +244,17 @@ struct KeyValueStore::Impl {
             }
         }
         return value;
+    }
+
+    void Execute(const char* sql, std::string_view what) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(what);
+    }
+
+    void Move(std::string_view from, std::string_view to) {
+        const StatementUse use(rename);
+        BindKey(*use, from);
+        if (sqlite3_bind_text(*use, 2, to.data(), CheckedLength(to), SQLITE_STATIC) != SQLITE_OK) Fail("binding a key");
+        if (sqlite3_step(*use) != SQLITE_DONE) Fail(fmt::format("moving '{}' to '{}'", from, to));
     }
 
     void Delete(const Statement& statement, std::string_view key, bool bindKey) {
@@ -255,6 +270,24 @@ void ExpectType(const StoredValue& value, std::string_view key, ValueType reques
     if (value.type != requested) {
         throw InvalidOperationException(fmt::format("The save key '{}' holds a {} value and cannot be read as {}.", key,
                                                     ToString(value.type), ToString(requested)));
+    }
+    // What this store writes: integers for int and long, a real (or NULL for a NaN) for float, text
+    // for string. Anything else was put there by something else.
+    bool readable = false;
+    switch (value.type) {
+        case ValueType::Int:
+            readable = value.storageClass == SQLITE_INTEGER && value.integer >= std::numeric_limits<int32_t>::min() &&
+                       value.integer <= std::numeric_limits<int32_t>::max();
+            break;
+        case ValueType::Long: readable = value.storageClass == SQLITE_INTEGER; break;
+        case ValueType::Float:
+            readable = value.storageClass == SQLITE_FLOAT || value.storageClass == SQLITE_NULL ||
+                       value.storageClass == SQLITE_INTEGER;
+            break;
+        case ValueType::String: readable = value.storageClass == SQLITE_TEXT; break;
+    }
+    if (!readable) {
+        throw FormatException(fmt::format("The save key '{}' holds a damaged {} value.", key, ToString(value.type)));
     }
 }
 
@@ -297,6 +330,7 @@ void KeyValueStore::Open(const std::filesystem::path& path) {
                   "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     impl->Prepare(impl->remove, "DELETE FROM entries WHERE key = ?1");
     impl->Prepare(impl->removeAll, "DELETE FROM entries");
+    impl->Prepare(impl->rename, "UPDATE entries SET key = ?2 WHERE key = ?1");
 
     _impl = std::move(impl);
 }
@@ -378,6 +412,39 @@ std::optional<ValueType> KeyValueStore::TypeOf(std::string_view key) const {
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto& impl = Require();
     impl.Delete(impl.remove, key, true);
+}
+
+void KeyValueStore::MoveKey(std::string_view from, std::string_view to) {
+    auto& impl = Require();
+    if (from == to) return;
+    WriteTogether([&] {
+        if (!impl.Load(from)) return;
+        impl.Delete(impl.remove, to, true);
+        impl.Move(from, to);
+    });
+}
+
+void KeyValueStore::WriteTogether(const std::function<void()>& writes) {
+    auto& impl = Require();
+    if (impl.inTransaction) {
+        writes();
+        return;
+    }
+    impl.Execute("BEGIN IMMEDIATE", "starting a transaction");
+    impl.inTransaction = true;
+    try {
+        writes();
+    } catch (...) {
+        impl.inTransaction = false;
+        sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    impl.inTransaction = false;
+    if (sqlite3_exec(impl.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        const std::string message = sqlite3_errmsg(impl.db);
+        sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw IOException(fmt::format("Save store '{}': committing a transaction: {}", impl.path.string(), message));
+    }
 }
 
 void KeyValueStore::DeleteAll() {

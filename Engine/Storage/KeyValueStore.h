@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ std::string_view ToString(ValueType type);
 //
 // Types: a key holds one value of one type. Reading it as another type throws
 // InvalidOperationException naming the key and both types. Setting it with another type
-// replaces the old value and its type.
+// replaces the old value and its type. A value this store could not have written (an int
+// outside 32 bits, a NULL, a value held in another form than its type's) throws
+// FormatException naming the key when read; TypeOf, HasKey and MoveKey still see it.
 //
 // Damage: a file that is not a database, fails its quick check, or holds tables this
 // store did not write is refused with an IOException naming the file; the file is left
@@ -76,6 +79,15 @@ public:
     void DeleteKey(std::string_view key);
     // Removes every key.
     void DeleteAll();
+
+    // Moves the value under from, exactly as stored and with its type, to the key to (replacing
+    // what to held), in one transaction; does nothing when from is absent.
+    void MoveKey(std::string_view from, std::string_view to);
+
+    // Runs writes, which sets and deletes keys of this store, as one transaction: when the call
+    // returns every change is on disk; when writes throws (or the commit fails) none is, and the
+    // failure goes on to the caller. A call made inside writes joins the same transaction.
+    void WriteTogether(const std::function<void()>& writes);
 
 private:
     struct Impl;

@@ -188,7 +188,8 @@ public:
     TaskSequencerExtensions() = delete;
 
     // A token already cancelled: a task already cancelled. A flow that has already ended: a
-    // task already complete (with the stored exit result). Otherwise runs Execute(index) and
+    // task already complete (with the stored exit result), or already failed with the failure
+    // of the step that ended it. Otherwise runs Execute(index) and
     // gives a task that ends at the first update point after the flow has ended (at once when
     // it ends inside Execute), with the exit result for the generic form. Cancelling token
     // ends the flow and fails the task with OperationCanceledException; a step failure that
@@ -199,6 +200,7 @@ public:
                                               int32_t index = 0) {
         if (token.IsCancellationRequested()) return Engine::Task<TResult>::FromCanceled(token);
         if (sequencer._state->isDisposed) {
+            if (sequencer._state->failure) return Engine::Task<TResult>::FromException(sequencer._state->failure);
             if constexpr (std::is_void_v<TResult>) return Engine::Task<>::CompletedTask();
             else return Engine::Task<TResult>::FromResult(sequencer._state->result.value);
         }

@@ -28,7 +28,7 @@ public:
     float TimeScale() const override;
     // Sets the simulation speed of every gathered system, skipping missing ones.
     void SetTimeScale(float timeScale) override;
-    // Gathers the particle systems of this object and its children, leaving out inactive objects.
+    // Gathers the particle systems of this object and its children, inactive objects included.
     void Setup() override;
     void Play(bool withChildren = true) override;
     void Stop(bool withChildren = true, bool emittingAndClear = false) override;

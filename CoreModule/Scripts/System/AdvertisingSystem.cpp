@@ -180,7 +180,9 @@ Engine::Task<bool> AdvertisingSystem::LoadBannerAdAsync(Engine::CancellationToke
         Engine::Rx::FromEvent<AdError>([view](Engine::Rx::EventHandler<AdError> handler) {
             return view->OnBannerAdLoadFailed.Subscribe(std::move(handler));
         }),
-        [self, completion](Engine::CancellationToken, const AdError&) { return BannerFailedStepAsync(self, completion); }));
+        [self, view, completion](Engine::CancellationToken, const AdError&) {
+            return BannerFailedStepAsync(self, view, completion);
+        }));
     _bannerDisposable.Add(view->OnAdPaid.Subscribe([](Engine::Services::AdValue) {}));
     _bannerDisposable.Add(view->OnAdImpressionRecorded.Subscribe([] {}));
     _bannerDisposable.Add(view->OnAdClicked.Subscribe([] {}));
@@ -214,13 +216,18 @@ Engine::Task<> AdvertisingSystem::BannerLoadedStepAsync(Engine::Ref<AdvertisingS
     co_await Engine::NextFrame(token);
     if (!self) co_return;
     self->CalcFixedBannerHeight();
+    // The status follows the load also when the load that asked for it has stopped waiting
+    // (a banner that lost the start-up race and arrived later).
+    if (self->_bannerView == view) self->_bannerAdLoadStatus = LoadAdStatus::Success;
     completion->SetResult(true);
 }
 
 Engine::Task<> AdvertisingSystem::BannerFailedStepAsync(Engine::Ref<AdvertisingSystem> self,
+                                                        std::shared_ptr<BannerView> view,
                                                         std::shared_ptr<MonoCompletion<bool>> completion) {
     co_await Engine::SwitchToMainThread();
     if (!self) co_return;
+    if (self->_bannerView == view) self->_bannerAdLoadStatus = LoadAdStatus::Failed;
     self->_isEnable = false;
     self->_loadCheckBannerTime = 0.0f;
     self->_loadCheckBanner = true;

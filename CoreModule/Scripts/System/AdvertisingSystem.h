@@ -110,6 +110,7 @@ private:
                                                 std::shared_ptr<MonoCompletion<bool>> completion,
                                                 Engine::CancellationToken token);
     static Engine::Task<> BannerFailedStepAsync(Engine::Ref<AdvertisingSystem> self,
+                                                std::shared_ptr<Engine::Services::BannerView> view,
                                                 std::shared_ptr<MonoCompletion<bool>> completion);
     Engine::Services::AdRequest BuildRequest(const AdIdSettings& settings) const;
 

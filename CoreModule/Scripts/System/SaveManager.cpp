@@ -1,6 +1,7 @@
 #include "CoreModule/Scripts/System/SaveManager.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "CoreModule/Scripts/System/UserSystem.h"
 #include "Engine/Core/Runtime.h"
@@ -45,26 +46,62 @@ void SaveManager::SetStringValue(std::string_view key, std::string_view saveValu
     detail::DefaultSaveStore().SetString(key, saveValue);
 }
 
+namespace {
+// A read of the store, or none when the key's value is of another type or damaged (then set aside).
+template <class Read>
+auto ReadOrSetAside(Read&& read, const std::function<void(const Engine::Exception&)>& setAside)
+    -> std::optional<decltype(read(detail::DefaultSaveStore()))> {
+    auto& store = detail::DefaultSaveStore();
+    try {
+        return read(store);
+    } catch (const Engine::ObjectDisposedException&) {
+        throw;
+    } catch (const Engine::InvalidOperationException& mismatch) {
+        setAside(mismatch);
+    } catch (const Engine::FormatException& damaged) {
+        setAside(damaged);
+    }
+    return std::nullopt;
+}
+}  // namespace
+
 int32_t SaveManager::GetIntValue(std::string_view key, int32_t defaultValue) {
-    return detail::DefaultSaveStore().GetInt(key, defaultValue);
+    auto value = ReadOrSetAside(
+        [&](Engine::KeyValueStore& store) { return store.GetInt(key, defaultValue); },
+        [&](const Engine::Exception& e) { SetAsideUnreadable(key, e); });
+    return value.value_or(defaultValue);
 }
 int64_t SaveManager::GetLongValue(std::string_view key, int64_t defaultValue) {
-    return detail::DefaultSaveStore().GetLong(key, defaultValue);
+    auto value = ReadOrSetAside(
+        [&](Engine::KeyValueStore& store) { return store.GetLong(key, defaultValue); },
+        [&](const Engine::Exception& e) { SetAsideUnreadable(key, e); });
+    return value.value_or(defaultValue);
 }
-float SaveManager::GetFloatValue(std::string_view key) { return detail::DefaultSaveStore().GetFloat(key, -1.0f); }
-std::string SaveManager::GetStringValue(std::string_view key) { return detail::DefaultSaveStore().GetString(key, ""); }
+float SaveManager::GetFloatValue(std::string_view key) {
+    auto value = ReadOrSetAside(
+        [&](Engine::KeyValueStore& store) { return store.GetFloat(key, -1.0f); },
+        [&](const Engine::Exception& e) { SetAsideUnreadable(key, e); });
+    return value.value_or(-1.0f);
+}
+std::string SaveManager::GetStringValue(std::string_view key) {
+    auto value = ReadOrSetAside(
+        [&](Engine::KeyValueStore& store) { return store.GetString(key, ""); },
+        [&](const Engine::Exception& e) { SetAsideUnreadable(key, e); });
+    return value.value_or(std::string());
+}
+
+void SaveManager::SetValuesTogether(const std::function<void()>& writes) {
+    detail::DefaultSaveStore().WriteTogether(writes);
+}
 
 void SaveManager::RemoveParameter(std::string_view saveKey) { detail::DefaultSaveStore().DeleteKey(saveKey); }
 
-void SaveManager::SetAsideUnreadable(std::string_view saveKey, const std::string& text,
-                                     const Engine::FormatException& failure) {
+void SaveManager::SetAsideUnreadable(std::string_view saveKey, const Engine::Exception& failure) {
     const std::string keptKey = std::string(saveKey) + UnreadableSuffix;
-    auto& store = detail::DefaultSaveStore();
-    store.SetString(keptKey, text);
-    store.DeleteKey(saveKey);
+    detail::DefaultSaveStore().MoveKey(saveKey, keptKey);
     Engine::Debug::LogException(std::make_exception_ptr(Engine::FormatException(
-        "The saved record under \"" + std::string(saveKey) + "\" cannot be read; its text is kept under \"" +
-        keptKey + "\": " + failure.Message())));
+        "The saved value under \"" + std::string(saveKey) + "\" cannot be read; it is kept under \"" + keptKey +
+        "\": " + failure.Message())));
 }
 
 std::string SaveManager::GetDirectoryPath() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +26,11 @@ namespace OrvantaGames::Core {
 // folder. Every write is durable when the call returns; nothing is buffered or cached and
 // nothing is saved on pause or quit.
 //
-// The component has no state of its own; it rides on the user service's template. Reading
-// a key stored with another type, or a damaged store file, throws (Engine/Storage/
-// KeyValueStore.h). Main thread only.
+// The component has no state of its own; it rides on the user service's template. No
+// content of the store can make a read fail: a key whose value is of another type than the
+// one read, or damaged, is set aside as an unreadable record is (LoadSaveParameter) and read
+// as absent. A store file that cannot be opened throws (Engine/Storage/KeyValueStore.h).
+// Main thread only.
 class SaveManager final : public SceneRelatedBehaviour<SaveManager> {
     ENGINE_TYPE_NAME("OrvantaGames.Core.SaveManager")
 
@@ -63,7 +66,9 @@ public:
     // A new record read from the text under the key; none when the key is absent or its text
     // is empty. A text that cannot be read as the record counts as absent too: it is moved to
     // the key followed by "_unreadable" (replacing what was kept there before), the key is
-    // removed, and the failure is reported on the engine's exception channel.
+    // removed, and the failure is reported on the engine's exception channel. The text cannot
+    // be read when it does not parse, is not an object, has a member that names no field or a
+    // member of the wrong type, at any depth; a missing member keeps the field's default.
     template <class T>
     std::shared_ptr<T> LoadSaveParameter(std::string_view saveKey) {
         static_assert(std::is_base_of_v<StoreParameter, T>, "records derive from StoreParameter");
@@ -71,19 +76,24 @@ public:
         if (Extensions::IsNullOrEmpty(text)) return nullptr;
         auto record = std::make_shared<T>();
         try {
-            Engine::Json::FromJsonOverwrite(text, *record);
+            Engine::Json::FromJsonStrict(text, *record);
         } catch (const Engine::FormatException& failure) {
-            SetAsideUnreadable(saveKey, text, failure);
+            SetAsideUnreadable(saveKey, failure);
             return nullptr;
         }
         return record;
     }
 
+    // Writes every value set by writes (through this service) in one transaction: all of them
+    // are saved, or, when writes throws, none.
+    void SetValuesTogether(const std::function<void()>& writes);
+
     // Deletes the key and its value; nothing when absent.
     void RemoveParameter(std::string_view saveKey);
 
 private:
-    void SetAsideUnreadable(std::string_view saveKey, const std::string& text, const Engine::FormatException& failure);
+    // Moves the key's value, as stored, to the key followed by UnreadableSuffix and reports why.
+    void SetAsideUnreadable(std::string_view saveKey, const Engine::Exception& failure);
     // The user service's data root joined with SaveDir.
     std::string GetDirectoryPath() const;
 };

@@ -1,9 +1,18 @@
 #include "CoreModule/Scripts/System/SharingSystem.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CoreModule/Scripts/Extensions/Extensions.h"
+#include "Engine/Core/Exception.h"
+#include "Engine/Debug/Debug.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Math/Mathf.h"
+#include "Engine/Render/FrameBuffer.h"
+#include "Engine/Render/PngWriter.h"
+#include "Engine/Render/RenderPipeline.h"
 #include "Engine/Serialization/Registration.h"
+#include "Engine/Time/Application.h"
 #include "Engine/Services/ShareSheet.h"
 #include "Engine/Tasks/FrameWaits.h"
 
@@ -69,42 +78,118 @@ Engine::Task<> SharingSystem::ShareAsync(std::string subject, std::string messag
     Engine::Services::Share().Open(std::move(request), [](Engine::Services::ShareResult, const std::string&) {});
 }
 
-Engine::Task<std::string> SharingSystem::SaveScreenshotAsync(Engine::CancellationToken token, std::string /*name*/) {
-    token.ThrowIfCancellationRequested();
-    co_await Engine::Yield(Engine::FramePoint::EndOfFrame, token);
-    co_return std::string();
+namespace {
+
+// The pixels of the screen as last drawn, in [x, x + width) x [y, y + height) from the
+// bottom-left corner, clipped to the screen. Draws a frame first when no frame was drawn in
+// this one (the pipeline not attached to the loop).
+Engine::FrameBuffer CaptureScreen(int32_t x, int32_t y, int32_t width, int32_t height) {
+    if (!Engine::RenderPipeline::IsAttached()) Engine::RenderPipeline::Render();
+    const Engine::FrameBuffer& screen = Engine::RenderPipeline::Frame();
+    const int32_t x0 = std::clamp(x, 0, screen.Width());
+    const int32_t y0 = std::clamp(y, 0, screen.Height());
+    const int32_t x1 = std::clamp(x + std::max(width, 0), x0, screen.Width());
+    const int32_t y1 = std::clamp(y + std::max(height, 0), y0, screen.Height());
+    Engine::FrameBuffer picture(x1 - x0, y1 - y0);
+    for (int32_t row = y0; row < y1; ++row) {
+        for (int32_t column = x0; column < x1; ++column) {
+            Engine::Color c = screen.GetPixel(column, row);
+            c.a = 1.0f;  // the picture is RGB
+            picture.SetPixel(column - x0, row - y0, c);
+        }
+    }
+    return picture;
 }
 
-Engine::Task<std::string> SharingSystem::SaveScreenshotAsync(Engine::CancellationToken token, Engine::Vector2,
-                                                             float, float, std::string /*name*/) {
+Engine::FrameBuffer CaptureWholeScreen() {
+    return CaptureScreen(0, 0, Engine::Screen::Width(), Engine::Screen::Height());
+}
+
+Engine::FrameBuffer CaptureRect(Engine::Vector2 startPosition, float widthPx, float heightPx) {
+    return CaptureScreen(Engine::Mathf::RoundToInt(startPosition.x), Engine::Mathf::RoundToInt(startPosition.y),
+                         Engine::Mathf::RoundToInt(widthPx), Engine::Mathf::RoundToInt(heightPx));
+}
+
+Engine::Ref<Engine::Texture> ToTexture(const Engine::FrameBuffer& picture) {
+    auto texture = Engine::Texture::Create(picture.Width(), picture.Height(), "ScreenShot");
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        for (int32_t x = 0; x < picture.Width(); ++x) texture->SetPixel(x, y, picture.GetPixel(x, y));
+    }
+    return texture;
+}
+
+// Writes the picture as "<name>.png" in the data folder; the path, or the empty string when
+// the file cannot be written (the failure is reported on the exception channel).
+std::string SaveInDataFolder(const Engine::FrameBuffer& picture, const std::string& saveFileName) {
+    const auto path = std::filesystem::path(Engine::Application::PersistentDataPath()) / (saveFileName + ".png");
+    try {
+        Engine::PngWriter::Write(picture, path);
+    } catch (const Engine::IOException&) {
+        Engine::Debug::LogCurrentException();
+        return std::string();
+    }
+    return path.string();
+}
+
+}  // namespace
+
+Engine::Task<std::string> SharingSystem::SaveScreenshotAsync(Engine::CancellationToken token, std::string saveFileName) {
     token.ThrowIfCancellationRequested();
     co_await Engine::Yield(Engine::FramePoint::EndOfFrame, token);
-    co_return std::string();
+    co_return SaveInDataFolder(CaptureWholeScreen(), saveFileName);
+}
+
+Engine::Task<std::string> SharingSystem::SaveScreenshotAsync(Engine::CancellationToken token, Engine::Vector2 startPosition,
+                                                             float widthPx, float heightPx, std::string saveFileName) {
+    token.ThrowIfCancellationRequested();
+    co_await Engine::Yield(Engine::FramePoint::EndOfFrame, token);
+    co_return SaveInDataFolder(CaptureRect(startPosition, widthPx, heightPx), saveFileName);
 }
 
 Engine::Task<Engine::Ref<Engine::Texture>> SharingSystem::CaptureScreenShotAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     co_await Engine::Yield(Engine::FramePoint::EndOfFrame, token);
-    co_return Engine::Ref<Engine::Texture>();
+    co_return ToTexture(CaptureWholeScreen());
 }
 
 Engine::Task<Engine::Ref<Engine::Texture>> SharingSystem::CaptureScreenShotAsync(Engine::CancellationToken token,
-                                                                                 Engine::Vector2, float, float) {
+                                                                                 Engine::Vector2 startPosition,
+                                                                                 float widthPx, float heightPx) {
     token.ThrowIfCancellationRequested();
     co_await Engine::Yield(Engine::FramePoint::EndOfFrame, token);
-    co_return Engine::Ref<Engine::Texture>();
+    co_return ToTexture(CaptureRect(startPosition, widthPx, heightPx));
 }
 
-Engine::Task<> SharingSystem::SaveScreenshotAndShareAsync(Engine::CancellationToken token, std::string /*message*/,
-                                                          std::string /*name*/) {
+Engine::Task<> SharingSystem::SaveScreenshotAndShareAsync(Engine::CancellationToken token, std::string shareMessage,
+                                                          std::string saveFileName) {
     token.ThrowIfCancellationRequested();
     co_await Engine::Yield(Engine::FramePoint::EndOfFrame, token);
+    const std::string path = SaveInDataFolder(CaptureWholeScreen(), saveFileName);
+    if (!path.empty()) ShareImage(path, shareMessage);
 }
 
 void SharingSystem::ShareImage(const std::string& shareFilePath, const std::string& shareMessage) {
     std::error_code ec;
     if (!std::filesystem::exists(shareFilePath, ec)) return;
-    [[maybe_unused]] auto cut = CutShareMessage(shareMessage);
+    Engine::Services::ShareRequest request;
+    const std::string text = CutShareMessage(shareMessage);
+    if (!Extensions::IsNullOrEmpty(std::string_view(text))) request.SetText(text);
+    request.AddFile(shareFilePath);
+    Engine::Services::Share().Open(std::move(request), [](Engine::Services::ShareResult, const std::string&) {});
+}
+
+Engine::Task<> SharingSystem::ShareScreenshotAsync(std::string subject, std::string message, std::string url,
+                                                   Engine::CancellationToken token) {
+    token.ThrowIfCancellationRequested();
+    co_await Engine::Yield(Engine::FramePoint::LastPostLateUpdate, token);
+    const auto path = std::filesystem::path(Engine::Application::TemporaryCachePath()) / "shared img.png";
+    Engine::PngWriter::Write(CaptureWholeScreen(), path);
+    Engine::Services::ShareRequest request;
+    if (!Extensions::IsNullOrEmpty(std::string_view(subject))) request.SetSubject(subject);
+    if (!Extensions::IsNullOrEmpty(std::string_view(message))) request.SetText(message);
+    if (!Extensions::IsNullOrEmpty(std::string_view(url))) request.SetUrl(url);
+    request.AddFile(path.string());
+    Engine::Services::Share().Open(std::move(request), [](Engine::Services::ShareResult, const std::string&) {});
 }
 
 }  // namespace OrvantaGames::Core

@@ -12,7 +12,7 @@
 namespace OrvantaGames::Core {
 
 // Opens the platform's share sheet with a short text, an optional subject and an optional
-// link. The screenshot operations only wait for the end of the frame: nothing is captured.
+// link, and captures, saves and shares screenshots of the rendered frame.
 class SharingSystem final : public SceneRelatedBehaviour<SharingSystem> {
     ENGINE_TYPE_NAME("OrvantaGames.Core.SharingSystem")
 
@@ -31,24 +31,31 @@ public:
     Engine::Task<> ShareTextAsync(Engine::CancellationToken token, std::string shareMessage,
                                   std::string subjectMessage = "", std::string setUrl = "");
 
-    // Wait for the end of the frame, then give the empty string / none / nothing.
+    // The screenshot operations wait for the end of the frame and then capture the frame just
+    // drawn: the whole screen, or the rectangle of widthPx x heightPx pixels from startPosition
+    // (from the bottom-left corner, clipped to the screen), as opaque RGB.
+    //
+    // SaveScreenshotAsync writes it as "<saveFileName>.png" in the data folder (replacing an
+    // earlier file) and gives the file's path; the empty string when it cannot be written (the
+    // failure is reported on the exception channel).
     Engine::Task<std::string> SaveScreenshotAsync(Engine::CancellationToken token,
                                                   std::string saveFileName = DefaultScreenShotFileName);
     Engine::Task<std::string> SaveScreenshotAsync(Engine::CancellationToken token, Engine::Vector2 startPosition,
                                                   float widthPx, float heightPx,
                                                   std::string saveFileName = DefaultScreenShotFileName);
+    // A new texture of the picture, owned by the engine.
     Engine::Task<Engine::Ref<Engine::Texture>> CaptureScreenShotAsync(Engine::CancellationToken token);
     Engine::Task<Engine::Ref<Engine::Texture>> CaptureScreenShotAsync(Engine::CancellationToken token,
                                                                       Engine::Vector2 startPosition, float widthPx,
                                                                       float heightPx);
+    // Saves the whole screen as SaveScreenshotAsync does, then shares it with ShareImage.
     Engine::Task<> SaveScreenshotAndShareAsync(Engine::CancellationToken token, std::string shareMessage,
                                                std::string saveFileName = DefaultScreenShotFileName);
-
-    // When the file exists the message is cut; nothing is shared.
+    // When the file exists, opens the share sheet with the file attached and the cut message
+    // as its text (none when empty); otherwise nothing.
     void ShareImage(const std::string& shareFilePath, const std::string& shareMessage);
     void ShareTexture(const Engine::Ref<Engine::Texture>& /*texture*/, const std::string& /*shareMessage*/) {}
     void ShareUrl(const std::string& /*url*/) {}
-
     // The message as shared: at most ShareMessageLengthMax UTF-16 units of the UTF-8 text,
     // cut only between characters (a character outside the basic plane that would cross the
     // limit is left out whole). A shorter message is unchanged.
@@ -57,6 +64,11 @@ public:
 private:
     Engine::Task<> ShareAsync(std::string subject, std::string message, std::string url,
                               Engine::CancellationToken token);
+    // At the last update point of the frame, writes the whole screen as "shared img.png" in the
+    // temporary cache folder and opens the share sheet with it attached, the subject, text and
+    // link set when not empty (the text is not cut).
+    Engine::Task<> ShareScreenshotAsync(std::string subject, std::string message, std::string url,
+                                        Engine::CancellationToken token);
 };
 
 }  // namespace OrvantaGames::Core

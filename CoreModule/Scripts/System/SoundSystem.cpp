@@ -205,15 +205,20 @@ void SoundSystem::SetSeVolume(float volume) {
 }
 
 void SoundSystem::SaveSetting() {
+    // The two volumes are one setting: both are saved or neither.
     auto& save = *SaveManager::Instance();
-    save.SetFloatValue(BgmSaveKey, Engine::Mathf::Clamp01(_bgmVolume));
-    save.SetFloatValue(SeSaveKey, Engine::Mathf::Clamp01(_seVolume));
+    save.SetValuesTogether([&] {
+        save.SetFloatValue(BgmSaveKey, Engine::Mathf::Clamp01(_bgmVolume));
+        save.SetFloatValue(SeSaveKey, Engine::Mathf::Clamp01(_seVolume));
+    });
 }
 
 void SoundSystem::DeleteSave() {
     auto& save = *SaveManager::Instance();
-    save.RemoveParameter(BgmSaveKey);
-    save.RemoveParameter(SeSaveKey);
+    save.SetValuesTogether([&] {
+        save.RemoveParameter(BgmSaveKey);
+        save.RemoveParameter(SeSaveKey);
+    });
 }
 
 bool SoundSystem::IsMute() const {

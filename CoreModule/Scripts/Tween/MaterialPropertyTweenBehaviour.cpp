@@ -15,6 +15,9 @@ void MaterialPropertyTweenBehaviour::DescribeFields(Engine::FieldTable<MaterialP
 std::unique_ptr<MaterialPropertyFunction> MaterialPropertyTweenBehaviour::CreateFunction(float start, float end) {
     auto graphic = GetComponent<Engine::UI::Graphic>();
     if (!graphic) return nullptr;
+    // A graphic without an assigned material draws with the shared default; it gets its own
+    // instance of that one, so no other graphic changes with it.
+    if (!graphic->GetMaterial()) graphic->SetMaterial(graphic->MaterialForRendering());
     auto material = graphic->GetMaterialInstance();
     if (!material) return nullptr;
     return std::make_unique<MaterialPropertyFunction>(material, _propertyName, start, end);

@@ -10,9 +10,9 @@
 
 namespace OrvantaGames::Core::Tween {
 
-// Tweens a float property of the material the object's UI graphic draws with. The graphic
-// gets its own instance of that material first, so graphics that shared it are not touched.
-// Nothing when there is no graphic or the graphic has no material assigned.
+// Tweens a float property of the material the object's UI graphic draws with (the default UI
+// material when none is assigned). The graphic gets its own instance of that material first,
+// so graphics that shared it are not touched. Nothing when there is no graphic.
 class MaterialPropertyTweenBehaviour : public TweenBehaviourT<float, MaterialPropertyFunction> {
     ENGINE_TYPE_NAME("OrvantaGames.Core.Tween.MaterialPropertyTweenBehaviour")
 public:

@@ -36,9 +36,10 @@ public:
     // (width, height).
     Engine::Vector2 Resolution() const { return {width, height}; }
     float AspectRatio() const { return width / height; }
-    // 1 when the screen is wider (width / height) than the reference, else 0.
+    // 1 when the screen is wider (width / height) than the reference, else 0 (also when the
+    // screen or the reference has no area).
     float MatchWidthOrHeight() const;
-    // The reference-to-screen ratio along the axis the canvas matches.
+    // The reference-to-screen ratio along the axis the canvas matches; 1 on a screen without area.
     float ScreenRatio() const;
     float MaxAspectRatio() const { return maxAspectRatio; }
 

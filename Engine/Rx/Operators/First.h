@@ -18,8 +18,9 @@ public:
     FirstObserver(std::shared_ptr<IObserver<T>> observer, std::function<bool(const T&)> predicate)
         : OperatorObserver<T>(std::move(observer)), _predicate(std::move(predicate)) {}
 
+    // Once a value is let through nothing more passes, also from inside its delivery.
     void OnNext(const T& value) override {
-        if (this->IsDisposed()) return;
+        if (this->IsDisposed() || _delivered) return;
         if (_predicate) {
             bool passes = false;
             try {
@@ -30,13 +31,19 @@ public:
             }
             if (!passes) return;
         }
+        _delivered = true;
         this->ForwardOnNext(value);
         this->ForwardOnCompleted();
     }
-    void OnError(std::exception_ptr error) override { this->ForwardOnError(std::move(error)); }
-    void OnCompleted() override { this->ForwardOnError(NoElementsError()); }
+    void OnError(std::exception_ptr error) override {
+        if (!_delivered) this->ForwardOnError(std::move(error));
+    }
+    void OnCompleted() override {
+        if (!_delivered) this->ForwardOnError(NoElementsError());
+    }
 
 private:
+    bool _delivered = false;
     std::function<bool(const T&)> _predicate;
 };
 

@@ -20,7 +20,7 @@ public:
         : OperatorObserver<T>(std::move(observer)), _predicate(std::move(predicate)) {}
 
     void OnNext(const T& value) override {
-        if (this->IsDisposed()) return;
+        if (this->IsDisposed() || _ending) return;
         if (_predicate) {
             bool passes = false;
             try {
@@ -33,9 +33,14 @@ public:
         }
         _last = value;
     }
-    void OnError(std::exception_ptr error) override { this->ForwardOnError(std::move(error)); }
+    void OnError(std::exception_ptr error) override {
+        if (!_ending) this->ForwardOnError(std::move(error));
+    }
+    // The source's end is taken once: whatever the source emits while the last value is being
+    // delivered is not passed on.
     void OnCompleted() override {
-        if (this->IsDisposed()) return;
+        if (this->IsDisposed() || _ending) return;
+        _ending = true;
         if (!_last) {
             this->ForwardOnError(NoElementsError());
             return;
@@ -47,6 +52,7 @@ public:
 private:
     std::function<bool(const T&)> _predicate;
     std::optional<T> _last;
+    bool _ending = false;
 };
 
 template <class T>

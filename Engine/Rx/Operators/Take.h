@@ -17,8 +17,10 @@ public:
     TakeObserver(std::shared_ptr<IObserver<T>> observer, int32_t count)
         : OperatorObserver<T>(std::move(observer)), _remaining(count) {}
 
+    // After the last value has been let through nothing more passes, also values emitted from
+    // inside that value's delivery.
     void OnNext(const T& value) override {
-        if (this->IsDisposed()) return;
+        if (this->IsDisposed() || _remaining <= 0) return;
         --_remaining;
         this->ForwardOnNext(value);
         if (_remaining <= 0) this->ForwardOnCompleted();

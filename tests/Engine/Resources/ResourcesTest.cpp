@@ -173,6 +173,21 @@ TEST_F(ResourcesTest, MalformedFilesFailWithTheirPathSynchronouslyAndOnTheChanne
     EXPECT_NE(sink.Messages()[0].find("bad.json"), std::string::npos);
 }
 
+// A failure while a record's fields are read leaves nothing half read in the cache.
+TEST_F(ResourcesTest, RecordWithARefusedAssetPathFailsOnEveryLoadNamingItsFile) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        try {
+            Resources::Load("Test/Broken/refused");
+            ADD_FAILURE() << "loaded";
+        } catch (const Engine::FormatException& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("refused.json: note: The resource path '../Secret' is refused"), std::string::npos)
+                << message;
+        }
+    }
+}
+
 TEST_F(ResourcesTest, TemplateLoadsAsAnInactivePrototypeThatNeverWakes) {
     auto prototype = Resources::Load<Engine::GameObject>("Test/Templates/door");
     ASSERT_TRUE(prototype);

@@ -220,4 +220,45 @@ TEST(Observable, EmptyHandleRefusesSubscription) {
     EXPECT_THROW(empty.Subscribe([](int) {}), Engine::NullReferenceException);
 }
 
+// The subscriber's own handlers feed the source again: a terminating operator lets nothing
+// through once it has delivered its last value, also from inside that delivery.
+TEST(TerminatingOperators, IgnoreWhatTheirSubscriberEmitsAfterTheLastValue) {
+    struct Case {
+        const char* name;
+        std::function<Observable<int>(const Observable<int>&)> apply;
+        bool completeFirst;  // the source completes to start the delivery
+        Events expected;
+    };
+    const Case cases[] = {
+        {"Take(1)", [](const Observable<int>& s) { return s.Take(1); }, false, {"1", "C"}},
+        {"Take(2)", [](const Observable<int>& s) { return s.Take(2); }, false, {"1", "2", "C"}},
+        {"First()", [](const Observable<int>& s) { return s.First(); }, false, {"1", "C"}},
+        {"First(odd)", [](const Observable<int>& s) { return s.First([](int v) { return v % 2 == 1; }); }, false,
+         {"1", "C"}},
+        {"Last()", [](const Observable<int>& s) { return s.Last(); }, true, {"1", "C"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Subject<int> source;
+        Events events;
+        auto subscription = c.apply(source).Subscribe(
+            [&](int v) {
+                events.push_back(std::to_string(v));
+                if (v < 5) {
+                    source.OnNext(v + 1);
+                    source.OnCompleted();
+                }
+            },
+            [&](std::exception_ptr e) { events.push_back("E:" + RxTest::Message(e)); },
+            [&] { events.push_back("C"); });
+        if (c.completeFirst) {
+            source.OnNext(1);
+            source.OnCompleted();
+        } else {
+            source.OnNext(1);
+        }
+        EXPECT_EQ(events, c.expected);
+    }
+}
+
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -176,6 +180,29 @@ TEST_F(SceneManagerTest, AnUnknownOrMalformedSceneFailsAtTheCall) {
     EXPECT_THROW(SceneManager::LoadSceneAsync("broken"), Engine::FormatException);
     host.Step();
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Untitled"}));
+}
+
+TEST(SceneManagerLinks, ASceneFileLinkedFromOutsideTheContentFolderIsRefused) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("scene-links-" + std::to_string(::getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root / "Content" / "Scenes");
+    std::ofstream(root / "Content" / "ProjectSettings.json") << R"({"scenes": ["inside", "outside"]})";
+    std::ofstream(root / "Content" / "Scenes" / "inside.json") << R"({"objects": [{"id": 1, "name": "In"}]})";
+    std::ofstream(root / "secret.json") << R"({"objects": [{"id": 1, "name": "Out"}]})";
+    fs::create_symlink(root / "secret.json", root / "Content" / "Scenes" / "outside.json");
+    {
+        Engine::HostOptions options;
+        options.contentFolder = root / "Content";
+        Engine::Host host(options);
+        EXPECT_THROW(SceneManager::LoadSceneAsync("outside", LoadSceneMode::Additive), Engine::ArgumentException);
+        SceneManager::LoadSceneAsync("inside", LoadSceneMode::Additive);
+        host.Step();
+        std::vector<std::string> names;
+        for (auto* object : Engine::detail::Runtime::Current().ObjectsInSceneOrder(true)) names.push_back(object->Name());
+        EXPECT_EQ(names, (std::vector<std::string>{"In"}));
+    }
+    fs::remove_all(root);
 }
 
 TEST_F(SceneManagerTest, TheInvalidSceneHasNothing) {

@@ -179,6 +179,34 @@ TEST(Json, TextThatDoesNotParseFailsWithFormatException) {
     }
 }
 
+TEST(Json, ANulByteAnywhereFailsTheWholeText) {
+    const std::string cases[] = {std::string("{\"number\":1}\0{{{ not json", 25), std::string("{\"text\":\"a\0b\"}", 15),
+                                 std::string("\0", 1)};
+    for (const std::string& text : cases) {
+        EXPECT_THROW(Engine::Json::Parse(text), Engine::FormatException) << text.size();
+    }
+    // Escaped, the character is an ordinary part of a string.
+    EXPECT_EQ(Engine::Json::FromJson<Record>(R"({"text": "a\u0000b"})").text, std::string("a\0b", 3));
+}
+
+TEST(Json, NestingIsLimitedAndBracketsInStringsDoNotCount) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    EXPECT_NO_THROW(Engine::Json::Parse(nested(Engine::Json::MaxDepth)));
+    EXPECT_THROW(Engine::Json::Parse(nested(Engine::Json::MaxDepth + 1)), Engine::FormatException);
+    // Deep enough to exhaust the stack if it were read.
+    EXPECT_THROW(Engine::Json::Parse(nested(60000)), Engine::FormatException);
+    const std::string brackets = "\"" + std::string(1000, '[') + "\\\"{\"";
+    EXPECT_EQ(Engine::Json::Parse("[" + brackets + "]")[0].get<std::string>(), std::string(1000, '[') + "\"{");
+}
+
+TEST(Json, StrictReadingRefusesUnknownMembersAtAnyDepth) {
+    Record r;
+    EXPECT_THROW(Engine::Json::FromJsonStrict(R"({"number": 1, "numbr": 2})", r), Engine::FormatException);
+    EXPECT_THROW(Engine::Json::FromJsonStrict(R"({"inner": {"label": "x", "extra": 1}})", r), Engine::FormatException);
+    Engine::Json::FromJsonStrict(R"({"number": 4})", r);
+    EXPECT_EQ(r.number, 4);
+}
+
 TEST(Json, MemberOfTheWrongTypeFailsWithFormatExceptionNamingTheField) {
     struct Case {
         const char* text;

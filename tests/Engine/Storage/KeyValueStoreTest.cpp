@@ -398,4 +398,98 @@ TEST_F(KeyValueStoreTest, EverySetThatReturnedSurvivesTheProcessBeingKilled) {
     }
 }
 
+// Values put into the file by something other than this store.
+void RawExecute(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+    sqlite3_free(error);
+    sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, DamagedValuesThrowNamingTheKeyYetCanBeMovedAside) {
+    struct Case {
+        const char* key;
+        const char* row;  // type, value
+        ValueType type;
+    };
+    const Case cases[] = {
+        {"intTooLarge", "0, 4294967297", ValueType::Int},
+        {"intTooSmall", "0, -2147483649", ValueType::Int},
+        {"intNull", "0, NULL", ValueType::Int},
+        {"intText", "0, 'seven'", ValueType::Int},
+        {"longNull", "1, NULL", ValueType::Long},
+        {"longReal", "1, 2.5", ValueType::Long},
+        {"floatText", "2, 'x'", ValueType::Float},
+        {"stringNull", "3, NULL", ValueType::String},
+        {"stringInteger", "3, 42", ValueType::String},
+    };
+    { KeyValueStore created(file); }
+    for (const Case& c : cases) {
+        RawExecute(file, std::string("INSERT INTO entries (key, type, value) VALUES ('") + c.key + "', " + c.row + ")");
+    }
+    KeyValueStore store(file);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        try {
+            switch (c.type) {
+                case ValueType::Int: store.GetInt(c.key); break;
+                case ValueType::Long: store.GetLong(c.key); break;
+                case ValueType::Float: store.GetFloat(c.key); break;
+                case ValueType::String: store.GetString(c.key); break;
+            }
+            ADD_FAILURE() << "read without a failure";
+        } catch (const Engine::FormatException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "The save key '" + std::string(c.key) + "' holds a damaged " + std::string(ToString(c.type)) + " value.");
+        }
+        EXPECT_EQ(store.TypeOf(c.key), c.type);
+        store.MoveKey(c.key, std::string(c.key) + "_aside");
+        EXPECT_FALSE(store.HasKey(c.key));
+        EXPECT_EQ(store.TypeOf(std::string(c.key) + "_aside"), c.type);
+    }
+    // Values the store wrote itself at the edges of their range stay readable.
+    store.SetInt("max", std::numeric_limits<int32_t>::max());
+    store.SetInt("min", std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store.GetInt("min"), std::numeric_limits<int32_t>::min());
+}
+
+TEST_F(KeyValueStoreTest, MoveKeyReplacesTheTargetAndIgnoresAnAbsentSource) {
+    KeyValueStore store(file);
+    store.SetString("from", "text");
+    store.SetInt("to", 5);
+    store.MoveKey("from", "to");
+    EXPECT_FALSE(store.HasKey("from"));
+    EXPECT_EQ(store.GetString("to"), "text");
+    store.MoveKey("absent", "to");
+    EXPECT_EQ(store.GetString("to"), "text");
+}
+
+TEST_F(KeyValueStoreTest, WriteTogetherKeepsAllOrNothing) {
+    {
+        KeyValueStore store(file);
+        store.SetFloat("music", 0.1f);
+        store.SetFloat("effects", 0.1f);
+        store.WriteTogether([&] {
+            store.SetFloat("music", 0.5f);
+            store.WriteTogether([&] { store.SetFloat("effects", 0.6f); });
+        });
+        EXPECT_THROW(store.WriteTogether([&] {
+            store.SetFloat("music", 0.9f);
+            store.DeleteKey("effects");
+            throw Engine::InvalidOperationException("stop");
+        }),
+                     Engine::InvalidOperationException);
+        EXPECT_EQ(store.GetFloat("music"), 0.5f);
+        // The store stays usable after a rolled-back transaction.
+        store.SetInt("after", 1);
+    }
+    KeyValueStore reopened(file);
+    EXPECT_EQ(reopened.GetFloat("music"), 0.5f);
+    EXPECT_EQ(reopened.GetFloat("effects"), 0.6f);
+    EXPECT_EQ(reopened.GetInt("after"), 1);
+}
+
 }  // namespace

@@ -183,6 +183,10 @@ TEST_F(TaskSequencerTest, FailureOfAnUnawaitedFlowEndsItAndReachesTheExceptionCh
     sequencer.Execute();
     EXPECT_EQ(exits, 1);
     EXPECT_EQ(channel.Messages(), (std::vector<std::string>{"at once"}));
+    // Awaiting the flow afterwards gives the failure that ended it, not success.
+    auto task = TaskSequencerExtensions::ExecuteAsync(sequencer, {});
+    ASSERT_TRUE(task.IsFaulted());
+    EXPECT_THROW(task.GetResult(), Engine::InvalidOperationException);
 }
 
 TEST_F(TaskSequencerTest, StepEndingByItsOwnCancellationDoesNotEndTheFlow) {

@@ -15,6 +15,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "tests/Support/RecordingSinks.h"
 
 namespace {
 
@@ -169,6 +170,18 @@ TEST_F(ObservableExtensionTest, DestroyedAnimatorEndsTheRunAndIsNotTouchedAgain)
     source.Cancel();
     auto dead = ObservableExtension::PlayAsync(animator, Engine::CancellationToken::None());
     EXPECT_THROW(dead.GetResult(), Engine::NullReferenceException);
+}
+
+// The run's cancellation, when the animator went in the same frame, leaves the animator alone.
+TEST_F(ObservableExtensionTest, CancellingAfterTheAnimatorWasDestroyedTouchesNothing) {
+    Testing::RecordingExceptionSink channel;
+    Engine::CancellationTokenSource source;
+    auto task = ObservableExtension::ResumeAsync(animator, source.Token(), false, true);
+    Engine::DestroyImmediate(animator->gameObject());
+    EXPECT_NO_THROW(source.Cancel());
+    host.Step();
+    EXPECT_TRUE(task.IsCompleted());
+    EXPECT_TRUE(channel.failures.empty());
 }
 
 // ---------------------------------------------------------------- timed streams

@@ -157,6 +157,19 @@ TEST_F(AdvertisingSystemTest, BannerThatNeverAnswersDoesNotHoldTheStartUpForever
     EXPECT_FALSE(System().IsEnable());
 }
 
+TEST_F(AdvertisingSystemTest, BannerThatLosesTheStartUpRaceCanBeShownOnceItLoads) {
+    Network().QueueLoad(AdFormat::Banner, {AdLoadScript::Result::Fill, 40});
+    auto task = System().SetupAsync({});
+    RunUntilDone(task);
+    ASSERT_TRUE(task.GetResult());
+    EXPECT_FALSE(System().IsEnable());
+    Step(20);
+    EXPECT_TRUE(System().IsEnable());
+    const std::size_t shownByTheLoad = Network().CountOf(Call::Show, AdFormat::Banner);
+    System().ShowBannerAd();
+    EXPECT_EQ(Network().CountOf(Call::Show, AdFormat::Banner), shownByTheLoad + 1);
+}
+
 TEST_F(AdvertisingSystemTest, TheWaitThatLosesARaceIsCancelled) {
     Step();
     const std::size_t before = Engine::PlayerLoop::WaiterCount(Engine::FramePoint::Update);

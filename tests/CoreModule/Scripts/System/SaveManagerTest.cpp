@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,14 +130,58 @@ TEST_F(SaveManagerTest, SetupCompletesEvenWithACancelledToken) {
     EXPECT_TRUE(Save().SetupAsync(Engine::CancellationToken::Canceled()).IsCompletedSuccessfully());
 }
 
-TEST_F(SaveManagerTest, AValueOfAnotherTypeReachesTheCaller) {
-    Save().SetIntValue("Record", 5);
-    EXPECT_THROW(Save().LoadSaveParameter<TestRecord>("Record"), Engine::InvalidOperationException);
-    EXPECT_THROW(Save().GetFloatValue("Record"), Engine::InvalidOperationException);
+TEST_F(SaveManagerTest, AValueOfAnotherTypeIsKeptAsideReportedAndReadAsAbsent) {
+    struct Case {
+        const char* name;
+        std::function<void()> write;  // under "Key"
+        std::function<bool()> readsAsAbsent;
+        Engine::ValueType keptType;
+    };
+    const Case cases[] = {
+        {"an int read as a record", [&] { Save().SetIntValue("Key", 5); },
+         [&] { return Save().LoadSaveParameter<TestRecord>("Key") == nullptr; }, Engine::ValueType::Int},
+        {"a string read as an int", [&] { Save().SetStringValue("Key", "x"); },
+         [&] { return Save().GetIntValue("Key", 7) == 7; }, Engine::ValueType::String},
+        {"a float read as a long", [&] { Save().SetFloatValue("Key", 0.5f); },
+         [&] { return Save().GetLongValue("Key", 7) == 7; }, Engine::ValueType::Float},
+        {"a long read as a float", [&] { Save().SetLongValue("Key", 1); },
+         [&] { return Save().GetFloatValue("Key") == -1.0f; }, Engine::ValueType::Long},
+        {"an int read as a string", [&] { Save().SetIntValue("Key", 1); },
+         [&] { return Save().GetStringValue("Key").empty(); }, Engine::ValueType::Int},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write();
+        Testing::RecordingExceptionSink failures;
+        EXPECT_TRUE(c.readsAsAbsent());
+        EXPECT_FALSE(detail::DefaultSaveStore().HasKey("Key"));
+        EXPECT_EQ(detail::DefaultSaveStore().TypeOf("Key_unreadable"), c.keptType);
+        ASSERT_EQ(failures.failures.size(), 1u);
+        EXPECT_NE(failures.Messages()[0].find("\"Key_unreadable\""), std::string::npos);
+        EXPECT_TRUE(c.readsAsAbsent());
+        EXPECT_EQ(failures.failures.size(), 1u);
+    }
+}
+
+TEST_F(SaveManagerTest, ARecordWithoutSomeMembersTakesTheirDefaults) {
+    Save().SetStringValue("Record", R"({"entries":[{"key":3}]})");
+    auto record = Save().LoadSaveParameter<TestRecord>("Record");
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->name, "");
+    ASSERT_EQ(record->entries.size(), 1u);
+    EXPECT_EQ(record->entries[0].key, 3);
+    EXPECT_EQ(record->entries[0].value, 0);
 }
 
 TEST_F(SaveManagerTest, UnreadableRecordIsKeptAsideReportedAndReadAsAbsent) {
-    const char* texts[] = {"{not json", R"([1,2])", R"({"name":5})", R"({"entries":[{"key":"one"}]})"};
+    const char* texts[] = {"{not json",
+                           R"([1,2])",
+                           R"({"name":5})",
+                           R"({"entries":[{"key":"one"}]})",
+                           R"({"nmae":"x"})",
+                           R"({"entries":[{"key":1,"vlaue":2}]})",
+                           R"({"entries":[{"key":4294967297}]})",
+                           R"({"entries":{"key":1}})"};
     for (const char* text : texts) {
         Save().SetStringValue("Record", text);
         Start();

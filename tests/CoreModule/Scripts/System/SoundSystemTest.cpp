@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,7 +13,9 @@
 #include "CoreModule/Scripts/System/AssetSystem.h"
 #include "CoreModule/Scripts/System/SaveManager.h"
 #include "CoreModule/Scripts/System/SoundSystem.h"
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Time/Application.h"
 #include "Engine/Time/Time.h"
 #include "tests/CoreModule/Scripts/System/PermanentServiceHost.h"
 #include "tests/Support/RecordingSinks.h"
@@ -160,6 +164,26 @@ TEST_F(SoundSystemTest, VolumesAreClampedAndSavedOnlyBySaveSetting) {
     EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::SeSaveKey), 0.0f);
     System().DeleteSave();
     EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::BgmSaveKey), -1.0f);
+    EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::SeSaveKey), -1.0f);
+}
+
+// The store's journal grows by one frame per committed page, so a setting saved in one
+// transaction adds as much as a single write, and two transactions twice as much.
+TEST_F(SoundSystemTest, BothVolumesAreSavedInOneTransaction) {
+    SetUpService();
+    const auto journal = std::filesystem::path(Engine::Application::PersistentDataPath()) / "SaveStore.db-wal";
+    System().SaveSetting();  // both keys exist from here on
+    auto growth = [&](const std::function<void()>& write) {
+        const auto before = std::filesystem::file_size(journal);
+        write();
+        return std::filesystem::file_size(journal) - before;
+    };
+    const auto single = growth([&] { Save().SetFloatValue(SoundSystem::BgmSaveKey, 0.25f); });
+    ASSERT_GT(single, 0u);
+    System().SetBgmVolume(0.5f);
+    System().SetSeVolume(0.75f);
+    EXPECT_EQ(growth([&] { System().SaveSetting(); }), single);
+    EXPECT_EQ(growth([&] { System().DeleteSave(); }), single);
     EXPECT_FLOAT_EQ(Save().GetFloatValue(SoundSystem::SeSaveKey), -1.0f);
 }
 
@@ -333,6 +357,46 @@ TEST_F(SoundSystemTest, DestroyingTheServiceEndsItsFadesQuietly) {
     EXPECT_TRUE(first.IsCanceled());
     EXPECT_TRUE(waiting.IsCanceled());
     EXPECT_TRUE(failures.Messages().empty()) << failures.Messages().front();
+}
+
+}  // namespace
+
+namespace {
+
+// A second of a constant sample 0.5 at 4 Hz, as a 16-bit WAV file.
+std::vector<uint8_t> HalfLevelWav() {
+    std::vector<uint8_t> out;
+    auto put32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i))); };
+    auto put16 = [&](uint16_t v) { out.push_back(static_cast<uint8_t>(v)), out.push_back(static_cast<uint8_t>(v >> 8)); };
+    auto tag = [&](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(t[i])); };
+    tag("RIFF"), put32(36 + 8), tag("WAVE");
+    tag("fmt "), put32(16), put16(1), put16(1), put32(4), put32(8), put16(2), put16(16);
+    tag("data"), put32(8);
+    for (int i = 0; i < 4; ++i) put16(16384);
+    return out;
+}
+
+TEST_F(SoundSystemTest, AMusicFadeInRaisesTheMixedAmplitudeOverItsDuration) {
+    SetUpService();
+    System().SetBgmVolume(1.0f);
+    auto& mixer = Engine::detail::AudioMixer::Current();
+    mixer.SetFormat(4, 1);  // two sample frames a half-second frame
+    const auto bytes = HalfLevelWav();
+    auto task = System().PlayBgmAsync({}, AudioClip::FromWav(bytes.data(), bytes.size(), "level"), 0.5f, 1.5f);
+    std::vector<float> levels;
+    for (int i = 0; i < 5; ++i) {
+        mixer.TakeMixed();
+        Step();
+        const auto block = mixer.Mixed();
+        levels.push_back(block.empty() ? -1.0f : block.front());
+    }
+    EXPECT_TRUE(task.IsCompletedSuccessfully());
+    // Each frame's samples carry the volume the fade had set by then: 1/3, 2/3, then full.
+    ASSERT_EQ(levels.size(), 5u);
+    EXPECT_NEAR(levels[0], 0.5f / 3, 1e-6f);
+    EXPECT_NEAR(levels[1], 1.0f / 3, 1e-6f);
+    EXPECT_NEAR(levels[2], 0.5f, 1e-6f);
+    EXPECT_NEAR(levels[4], 0.5f, 1e-6f);
 }
 
 }  // namespace

@@ -80,4 +80,23 @@ TEST(UnreadableRecord, AProgressServiceStartsWithoutItAndKeepsTheTextAside) {
     }
 }
 
+TEST(UnreadableRecord, AValueOfAnotherTypeUnderAServiceKeyDoesNotStopItsStart) {
+    for (const Service& service : services) {
+        SCOPED_TRACE(service.name);
+        Testing::PermanentServiceHost host;
+        host.Start();
+        host.Create("UserSystem");
+        SaveManager::Instance()->SetIntValue(service.key, 5);
+
+        host.Start();
+        host.Create("UserSystem");
+        host.Create(service.name);
+        Testing::RecordingExceptionSink failures;
+        ASSERT_TRUE(service.setup().IsCompletedSuccessfully());
+        EXPECT_FALSE(service.hasRecord());
+        EXPECT_EQ(SaveManager::Instance()->GetIntValue(std::string(service.key) + "_unreadable", 0), 5);
+        EXPECT_EQ(failures.failures.size(), 1u);
+    }
+}
+
 }  // namespace

@@ -65,6 +65,9 @@ TEST_F(TweenBehaviourTest, LocalTimeFoldsByLoopTypeAndCount) {
         {LoopType::PingPong, 2, 1.0f, 9.0f, 0.0f},  {LoopType::PingPong, 3, 1.0f, 3.5f, 1.0f},
         {LoopType::PingPong, 3, 1.0f, 1.5f, 0.5f},  {LoopType::None, -1, 0.0f, 5.0f, 0.0f},
         {static_cast<LoopType>(7), -1, 1.0f, 0.5f, 0.0f},
+        // A subnormal duration is still a duration: only zero (and below) counts as none.
+        {LoopType::None, -1, 1e-40f, 1e-40f, 1.0f},
+        {LoopType::None, -1, 1e-40f, 5e-41f, 0.5f},
     };
     auto group = object->AddComponent<Engine::UI::CanvasGroup>();
     auto tween = object->AddComponent<AlphaTweenBehaviour>();
@@ -216,12 +219,25 @@ TEST_F(TweenBehaviourTest, MaterialPropertyTweensTheGraphicsOwnInstance) {
     EXPECT_FALSE(shared->HasProperty("_Cut"));
     EXPECT_EQ(sibling->GetMaterial(), shared);
 
-    // A graphic with no material of its own has nothing to tween.
+    // A graphic without an assigned material tweens its own instance of the default UI material,
+    // and the default itself, shared by every such graphic, is left alone.
     auto plain = Engine::GameObject::Create("plain");
-    plain->AddComponent<Engine::UI::Image>();
-    auto none = plain->AddComponent<MaterialPropertyTweenBehaviour>();
-    none->SetCurrentTime(1.0f);
-    EXPECT_EQ(none->Function(), nullptr);
+    auto plainImage = plain->AddComponent<Engine::UI::Image>();
+    auto onDefault = plain->AddComponent<MaterialPropertyTweenBehaviour>();
+    onDefault->SetPropertyName("_Cut");
+    onDefault->SetEndValue(1.0f);
+    onDefault->SetCurrentTime(1.0f);
+    ASSERT_NE(onDefault->Function(), nullptr);
+    ASSERT_TRUE(plainImage->GetMaterial());
+    EXPECT_NE(plainImage->GetMaterial(), Engine::UI::Graphic::DefaultMaterial());
+    EXPECT_EQ(plainImage->GetMaterial()->GetShader(), Engine::UI::Graphic::DefaultMaterial()->GetShader());
+    EXPECT_FLOAT_EQ(plainImage->GetMaterial()->GetFloat("_Cut"), 1.0f);
+    EXPECT_FALSE(Engine::UI::Graphic::DefaultMaterial()->HasProperty("_Cut"));
+
+    // Without a graphic there is nothing to tween.
+    auto bare = Engine::GameObject::Create("bare")->AddComponent<MaterialPropertyTweenBehaviour>();
+    bare->SetCurrentTime(1.0f);
+    EXPECT_EQ(bare->Function(), nullptr);
 }
 
 TEST_F(TweenBehaviourTest, UIEffectAndSpriteAnimationTargets) {

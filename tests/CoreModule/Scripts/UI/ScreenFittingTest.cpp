@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "CoreModule/Scripts/System/DeviceSystem.h"
@@ -134,6 +136,16 @@ TEST_F(ScreenFittingTest, TheCanvasFollowsTheDeviceSetting) {
         EXPECT_FLOAT_EQ(object->transform()->LocalScale().y, c.canvasScale);
         // The canvas scale is the reciprocal of the canvas units per screen pixel.
         EXPECT_FLOAT_EQ(DeviceSystem::Instance()->ScreenRatio() * c.canvasScale, 1.0f);
+    }
+}
+
+TEST_F(ScreenFittingTest, AScreenWithoutAreaGivesNoMatchAndARatioOfOne) {
+    Start(Landscape(2400, 1080));
+    for (auto [width, height] : {std::pair{0, 0}, std::pair{0, 1080}, std::pair{2400, 0}}) {
+        SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+        Engine::Device::SetProfile(Landscape(width, height));
+        EXPECT_EQ(DeviceSystem::Instance()->MatchWidthOrHeight(), 0.0f);
+        EXPECT_EQ(DeviceSystem::Instance()->ScreenRatio(), 1.0f);
     }
 }
 

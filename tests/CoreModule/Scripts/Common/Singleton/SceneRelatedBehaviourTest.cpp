@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,25 @@ TEST_F(SceneRelatedBehaviourTest, SlotDoesNotOutliveItsEngine) {
     EXPECT_FALSE(Manager::Exists());
     auto fresh = Engine::GameObject::Create("fresh")->AddComponent<Manager>();
     EXPECT_EQ(Manager::Instance(), fresh);
+}
+
+// Its slot is first touched inside the child process below, after the host's holder exists.
+class AtExitManager : public SceneRelatedBehaviour<AtExitManager> {
+protected:
+    void OnDestroyInternal() override { Instance(); }
+};
+
+// A host held by a static made before the slot ends after the slot's static at exit.
+TEST(SceneRelatedBehaviourAtExit, AHostEndingAfterTheStaticsStillFindsItsSlot) {
+    EXPECT_EXIT(
+        {
+            static std::unique_ptr<Engine::Host> late;
+            late = std::make_unique<Engine::Host>();
+            Engine::GameObject::Create("manager")->AddComponent<AtExitManager>();
+            if (!AtExitManager::Exists()) std::_Exit(3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Math/Color.h"
+#include "Engine/Render/FrameBuffer.h"
+
+namespace Engine::detail {
+
+// Text drawn from a font file through FreeType, for labels: Japanese and Latin alike.
+//
+// The font file is looked for once per process, on first use: a Japanese-capable font at the
+// system's usual paths, then whatever fontconfig offers for Japanese. When none is found a
+// warning is logged once and labels fall back to the built-in block font. Glyphs are rendered
+// once per character and pixel size and kept for the process.
+class FontText {
+public:
+    // A run of text in one colour (the colour multiplies the label's).
+    struct Run {
+        std::string text;
+        Color color = Color::White();
+    };
+
+    // Whether a font file is in use.
+    static bool Available();
+    // The font file in use ("" without one).
+    static std::filesystem::path FontFile();
+    // Uses this file from now on (an empty path: look again as on first use). A file FreeType
+    // cannot open counts as none found, with the warning.
+    static void UseFontFile(const std::filesystem::path& file);
+
+    // Splits rich text into runs: "<color=#rrggbb>" or "<color=#rrggbbaa>" (or one of the names
+    // white, black, red, green, blue, yellow, cyan, magenta, gray, grey) up to "</color>" colours
+    // its text (nested colours stack); every other tag is dropped, its text kept.
+    static std::vector<Run> ParseRichText(std::string_view text);
+
+    // Draws the runs in a line, left-aligned from x0 and vertically centred in [y0, y1), glyphs
+    // pixelSize pixels high, blended source-over with the run's colour times color, clipped
+    // to [x0, x1) x [y0, y1). False when no font is in use (nothing drawn).
+    static bool DrawLine(FrameBuffer& target, const std::vector<Run>& runs, Color color, int32_t pixelSize, int32_t x0,
+                         int32_t y0, int32_t x1, int32_t y1);
+};
+
+}  // namespace Engine::detail

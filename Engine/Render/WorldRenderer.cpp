@@ -1,0 +1,371 @@
+#include "Engine/Render/WorldRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Exception.h"
+#include "Engine/Core/Find.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Debug/Debug.h"
+#include "Engine/Math/Vector4.h"
+#include "Engine/Render/Light.h"
+#include "Engine/Render/MaterialPropertyBlock.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/RenderWorkers.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/SpriteRenderer.h"
+
+namespace Engine::detail {
+
+namespace {
+
+// How one renderer's surface is coloured.
+struct Surface {
+    Color albedo = Color::White();
+    const Texture* texture = nullptr;
+    Vector2 scale{1.0f, 1.0f};
+    Vector2 offset{0.0f, 0.0f};
+    bool lit = true;        // meshes: lit and fogged; sprites: neither
+    bool alphaTest = false; // sprites: texels of alpha below 0.5 are not drawn
+};
+
+// A vertex after lighting, in the camera's space.
+struct ViewVertex {
+    Vector3 view;  // camera space: in front is z < 0
+    Color light;
+    Vector2 uv;
+};
+
+// A vertex on the target: pixel position, depth along the camera's forward axis, 1 / w of the
+// projection, and what is interpolated across the triangle.
+struct ScreenVertex {
+    float x, y, depth, invW;
+    Color light;
+    Vector2 uv;
+};
+
+struct Triangle {
+    ScreenVertex v[3];
+    uint32_t surface;
+    float minX, maxX, minY, maxY;
+};
+
+// The depth buffer of the running engine, kept between frames.
+struct DepthState final : RuntimeService {
+    std::vector<float> depth;
+};
+
+Color Ambient(Vector3 n) {
+    if (RenderSettings::GetAmbientMode() != AmbientMode::Trilight) return RenderSettings::AmbientSkyColor();
+    const Color equator = RenderSettings::AmbientEquatorColor();
+    if (n.y >= 0.0f) return equator + (RenderSettings::AmbientSkyColor() - equator) * n.y;
+    return equator + (RenderSettings::AmbientGroundColor() - equator) * -n.y;
+}
+
+// The first enabled directional light of an active object, or none.
+const Light* MainLight() {
+    for (auto& light : FindObjectsOfType<Light>()) {
+        if (light->IsActiveAndEnabled() && light->Type() == LightType::Directional) return light.Get();
+    }
+    return nullptr;
+}
+
+Surface SurfaceOf(const Renderer& renderer) {
+    Surface s;
+    const int32_t colorId = ShaderProperties::Color();
+    const int32_t textureId = ShaderProperties::MainTex();
+    if (const Material* m = renderer.SharedMaterial().Get()) {
+        if (m->HasProperty(colorId)) s.albedo = m->GetColor();
+        s.texture = m->MainTexture().Get();
+        s.scale = m->MainTextureScale();
+        s.offset = m->MainTextureOffset();
+    }
+    MaterialPropertyBlock blocks[2];
+    renderer.GetPropertyBlock(blocks[0]);
+    if (renderer.MaterialCount() > 0) renderer.GetPropertyBlock(blocks[1], 0);
+    for (const auto& block : blocks) {
+        if (block.HasProperty(colorId)) s.albedo = block.GetColor(colorId);
+        if (block.HasProperty(textureId)) s.texture = block.GetTexture(textureId).Get();
+    }
+    return s;
+}
+
+// Texture at (u, v), repeating, nearest texel.
+Color Texel(const Texture& t, float u, float v) {
+    u -= std::floor(u);
+    v -= std::floor(v);
+    const int32_t x = std::min(static_cast<int32_t>(u * static_cast<float>(t.Width())), t.Width() - 1);
+    const int32_t y = std::min(static_cast<int32_t>(v * static_cast<float>(t.Height())), t.Height() - 1);
+    return t.GetPixel(x, y);
+}
+
+ViewVertex Lerp(const ViewVertex& a, const ViewVertex& b, float t) {
+    return {Vector3::LerpUnclamped(a.view, b.view, t), Color::LerpUnclamped(a.light, b.light, t),
+            Vector2(a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t)};
+}
+
+class Scene {
+public:
+    Scene(const Camera& camera, int32_t width, int32_t height)
+        : _width(width), _height(height), _near(camera.NearClipPlane()), _far(camera.FarClipPlane()),
+          _orthographic(camera.Orthographic()), _worldToCamera(camera.WorldToCameraMatrix()),
+          _projection(camera.ProjectionMatrix()), _eye(camera.transform()->Position()),
+          _forward(camera.transform()->Rotation() * Vector3::Forward()) {
+        if (const Light* light = MainLight()) {
+            _hasLight = true;
+            _lightDirection = (light->transform()->Rotation() * Vector3::Forward()).Normalized();
+            _lightColor = light->GetColor() * light->Intensity();
+        }
+    }
+
+    // Adds a mesh's front faces, in world space through localToWorld.
+    void AddMesh(const Mesh& mesh, const Matrix4x4& localToWorld, const Surface& surface, bool twoSided) {
+        const auto id = static_cast<uint32_t>(_surfaces.size());
+        _surfaces.push_back(surface);
+        const Matrix4x4 worldToLocal = localToWorld.Inverse();
+        const std::size_t count = mesh.positions.size();
+        _world.resize(count);
+        _normals.resize(count);
+        _vertices.resize(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vector3 w = localToWorld.MultiplyPoint3x4(mesh.positions[i]);
+            const Vector3 n = mesh.normals[i];
+            // Normals go through the inverse transpose, so that scaled shapes keep them upright.
+            const Vector3 wn = Vector3(worldToLocal(0, 0) * n.x + worldToLocal(1, 0) * n.y + worldToLocal(2, 0) * n.z,
+                                       worldToLocal(0, 1) * n.x + worldToLocal(1, 1) * n.y + worldToLocal(2, 1) * n.z,
+                                       worldToLocal(0, 2) * n.x + worldToLocal(1, 2) * n.y + worldToLocal(2, 2) * n.z)
+                                   .Normalized();
+            _world[i] = w;
+            _normals[i] = wn;
+            Color light = Color::White();
+            if (surface.lit) {
+                light = Ambient(wn);
+                if (_hasLight) light = light + _lightColor * std::max(0.0f, Vector3::Dot(wn, -_lightDirection));
+            }
+            _vertices[i] = {_worldToCamera.MultiplyPoint3x4(w), light, mesh.uvs[i]};
+        }
+        for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+            const uint32_t a = mesh.indices[t], b = mesh.indices[t + 1], c = mesh.indices[t + 2];
+            if (!twoSided && !FacesCamera(a, b, c)) continue;
+            AddTriangle(_vertices[a], _vertices[b], _vertices[c], id);
+        }
+    }
+
+    // Draws every triangle into target with the depth buffer, rows spread over the workers.
+    void Draw(FrameBuffer& target, std::vector<float>& depth) const {
+        if (_triangles.empty()) return;
+        constexpr int32_t Band = 16;
+        const int32_t bands = (_height + Band - 1) / Band;
+        RenderWorkers::For(bands, 1, [&](int32_t first, int32_t last) {
+            const int32_t y0 = first * Band;
+            const int32_t y1 = std::min(last * Band, _height);
+            std::fill(depth.begin() + static_cast<std::ptrdiff_t>(y0) * _width,
+                      depth.begin() + static_cast<std::ptrdiff_t>(y1) * _width, std::numeric_limits<float>::infinity());
+            for (const Triangle& t : _triangles) {
+                if (t.maxY < static_cast<float>(y0) || t.minY >= static_cast<float>(y1)) continue;
+                DrawTriangle(t, target, depth, y0, y1);
+            }
+        });
+    }
+
+private:
+    bool FacesCamera(uint32_t a, uint32_t b, uint32_t c) const {
+        Vector3 face = Vector3::Cross(_world[b] - _world[a], _world[c] - _world[a]);
+        // The side the vertex normals point to is the outside, whatever the index order.
+        if (Vector3::Dot(face, _normals[a] + _normals[b] + _normals[c]) < 0.0f) face = -face;
+        const Vector3 sight = _orthographic ? _forward : (_world[a] - _eye);
+        return Vector3::Dot(face, sight) < 0.0f;
+    }
+
+    // Clips against the near plane, then projects.
+    void AddTriangle(const ViewVertex& a, const ViewVertex& b, const ViewVertex& c, uint32_t surface) {
+        const ViewVertex in[3] = {a, b, c};
+        ViewVertex out[4];
+        int n = 0;
+        for (int i = 0; i < 3; ++i) {
+            const ViewVertex& p = in[i];
+            const ViewVertex& q = in[(i + 1) % 3];
+            const float dp = -p.view.z - _near;
+            const float dq = -q.view.z - _near;
+            if (dp >= 0.0f) out[n++] = p;
+            if ((dp >= 0.0f) != (dq >= 0.0f)) out[n++] = Lerp(p, q, dp / (dp - dq));
+        }
+        if (n < 3) return;
+        ScreenVertex s[4];
+        bool beyond = true;
+        for (int i = 0; i < n; ++i) {
+            s[i] = Project(out[i]);
+            beyond = beyond && s[i].depth > _far;
+        }
+        if (beyond) return;
+        for (int i = 1; i + 1 < n; ++i) {
+            Triangle t{{s[0], s[i], s[i + 1]}, surface, 0, 0, 0, 0};
+            t.minX = std::min({t.v[0].x, t.v[1].x, t.v[2].x});
+            t.maxX = std::max({t.v[0].x, t.v[1].x, t.v[2].x});
+            t.minY = std::min({t.v[0].y, t.v[1].y, t.v[2].y});
+            t.maxY = std::max({t.v[0].y, t.v[1].y, t.v[2].y});
+            if (t.maxX < 0.0f || t.minX >= static_cast<float>(_width) || t.maxY < 0.0f ||
+                t.minY >= static_cast<float>(_height)) {
+                continue;
+            }
+            _triangles.push_back(t);
+        }
+    }
+
+    ScreenVertex Project(const ViewVertex& v) const {
+        const Vector4 clip = _projection * Vector4(v.view.x, v.view.y, v.view.z, 1.0f);
+        const float w = clip.w != 0.0f ? clip.w : 1e-20f;
+        return {(clip.x / w + 1.0f) * 0.5f * static_cast<float>(_width),
+                (clip.y / w + 1.0f) * 0.5f * static_cast<float>(_height), -v.view.z, 1.0f / w, v.light, v.uv};
+    }
+
+    void DrawTriangle(const Triangle& t, FrameBuffer& target, std::vector<float>& depth, int32_t y0,
+                      int32_t y1) const {
+        const ScreenVertex& a = t.v[0];
+        const ScreenVertex& b = t.v[1];
+        const ScreenVertex& c = t.v[2];
+        float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (area == 0.0f || !std::isfinite(area)) return;
+        const float inverseArea = 1.0f / area;
+        const Surface& surface = _surfaces[t.surface];
+        const bool fog = surface.lit && RenderSettingsFog();
+        const int32_t xs = std::max(0, static_cast<int32_t>(std::floor(t.minX)));
+        const int32_t xe = std::min(_width - 1, static_cast<int32_t>(std::ceil(t.maxX)));
+        const int32_t ys = std::max(y0, static_cast<int32_t>(std::floor(t.minY)));
+        const int32_t ye = std::min(y1 - 1, static_cast<int32_t>(std::ceil(t.maxY)));
+        for (int32_t y = ys; y <= ye; ++y) {
+            const float py = static_cast<float>(y) + 0.5f;
+            Color* row = target.Row(y);
+            float* depthRow = depth.data() + static_cast<std::size_t>(y) * _width;
+            for (int32_t x = xs; x <= xe; ++x) {
+                const float px = static_cast<float>(x) + 0.5f;
+                // Barycentric weights, each the share of the sub-triangle opposite its vertex.
+                const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
+                const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
+                const float wc = 1.0f - wa - wb;
+                if (wa < 0.0f || wb < 0.0f || wc < 0.0f) continue;
+                // Perspective-correct: attributes over w interpolate linearly on the screen.
+                const float qa = wa * a.invW, qb = wb * b.invW, qc = wc * c.invW;
+                const float q = 1.0f / (qa + qb + qc);
+                const float d = (qa * a.depth + qb * b.depth + qc * c.depth) * q;
+                if (!(d < depthRow[x]) || d < _near || d > _far) continue;
+                const float u = (qa * a.uv.x + qb * b.uv.x + qc * c.uv.x) * q;
+                const float v = (qa * a.uv.y + qb * b.uv.y + qc * c.uv.y) * q;
+                Color colour = surface.albedo;
+                if (surface.texture) {
+                    const Color texel =
+                        Texel(*surface.texture, u * surface.scale.x + surface.offset.x, v * surface.scale.y + surface.offset.y);
+                    if (surface.alphaTest && texel.a < 0.5f) continue;
+                    colour = colour * texel;
+                }
+                const Color light = (a.light * qa + b.light * qb + c.light * qc) * q;
+                colour = Color(colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a);
+                if (fog) {
+                    const float f = std::clamp((_fogEnd - d) / (_fogEnd - _fogStart), 0.0f, 1.0f);
+                    colour = Color(_fogColor.r + (colour.r - _fogColor.r) * f, _fogColor.g + (colour.g - _fogColor.g) * f,
+                                   _fogColor.b + (colour.b - _fogColor.b) * f, colour.a);
+                }
+                depthRow[x] = d;
+                row[x] = colour;
+            }
+        }
+    }
+
+    bool RenderSettingsFog() const { return _fogOn; }
+
+    int32_t _width;
+    int32_t _height;
+    float _near;
+    float _far;
+    bool _orthographic;
+    Matrix4x4 _worldToCamera;
+    Matrix4x4 _projection;
+    Vector3 _eye;
+    Vector3 _forward;
+    bool _hasLight = false;
+    Vector3 _lightDirection;
+    Color _lightColor;
+    bool _fogOn = RenderSettings::Fog() && RenderSettings::GetFogMode() == FogMode::Linear &&
+                  RenderSettings::FogEndDistance() != RenderSettings::FogStartDistance();
+    Color _fogColor = RenderSettings::FogColor();
+    float _fogStart = RenderSettings::FogStartDistance();
+    float _fogEnd = RenderSettings::FogEndDistance();
+
+    std::vector<Surface> _surfaces;
+    std::vector<Triangle> _triangles;
+    // Scratch of the mesh being added.
+    std::vector<Vector3> _world;
+    std::vector<Vector3> _normals;
+    std::vector<ViewVertex> _vertices;
+};
+
+// A sprite as a quad in its object's XY plane, pixelsPerUnit texels to a unit, about its pivot.
+Mesh SpriteQuad(const Sprite& sprite) {
+    const Rect r = sprite.GetRect();
+    const float ppu = sprite.PixelsPerUnit() > 0.0f ? sprite.PixelsPerUnit() : 100.0f;
+    const float w = r.width / ppu;
+    const float h = r.height / ppu;
+    const float x0 = -sprite.Pivot().x * w;
+    const float y0 = -sprite.Pivot().y * h;
+    const Texture* t = sprite.GetTexture().Get();
+    const float tw = t ? static_cast<float>(t->Width()) : 1.0f;
+    const float th = t ? static_cast<float>(t->Height()) : 1.0f;
+    const float u0 = r.x / tw, u1 = (r.x + r.width) / tw, v0 = r.y / th, v1 = (r.y + r.height) / th;
+    Mesh m;
+    m.positions = {{x0, y0, 0}, {x0 + w, y0, 0}, {x0 + w, y0 + h, 0}, {x0, y0 + h, 0}};
+    m.normals.assign(4, Vector3::Back());
+    m.uvs = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    m.indices = {0, 1, 2, 0, 2, 3};
+    return m;
+}
+
+}  // namespace
+
+void DrawWorld(const Camera& camera, FrameBuffer& target) {
+    const int32_t width = target.Width();
+    const int32_t height = target.Height();
+    if (width <= 0 || height <= 0) return;
+    Scene scene(camera, width, height);
+    bool any = false;
+    for (auto& renderer : FindObjectsOfType<MeshRenderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        auto filter = renderer->Owner().GetComponent<MeshFilter>();
+        if (!filter) continue;
+        const Mesh* mesh = filter->SharedMesh();
+        if (!mesh) {
+            if (!filter->reported) {
+                filter->reported = true;
+                Debug::LogException(std::make_exception_ptr(ArgumentException(
+                    "The mesh '" + filter->MeshName() + "' of '" + renderer->Owner().Name() + "' is no built-in mesh.")));
+            }
+            continue;
+        }
+        scene.AddMesh(*mesh, renderer->transform()->LocalToWorldMatrix(), SurfaceOf(*renderer), false);
+        any = true;
+    }
+    for (auto& renderer : FindObjectsOfType<SpriteRenderer>()) {
+        if (!renderer->IsActiveAndEnabled()) continue;
+        const Sprite* sprite = renderer->GetSprite().Get();
+        if (!sprite) continue;
+        Surface surface;
+        surface.albedo = renderer->GetColor();
+        surface.texture = sprite->GetTexture().Get();
+        surface.lit = false;
+        surface.alphaTest = true;
+        scene.AddMesh(SpriteQuad(*sprite), renderer->transform()->LocalToWorldMatrix(), surface, true);
+        any = true;
+    }
+    if (!any) return;
+    auto& depth = Runtime::Current().Service<DepthState>().depth;
+    depth.resize(static_cast<std::size_t>(width) * height);
+    scene.Draw(target, depth);
+}
+
+}  // namespace Engine::detail
