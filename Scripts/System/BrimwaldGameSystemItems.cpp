@@ -91,7 +91,7 @@ void BrimwaldGameSystem::ApplyInteractiveBehaviours(const std::vector<Engine::Re
             if (provide != InventoryStockType::None) OnGainItem(provide);
             return;
         } else if (auto* dialog = dynamic_cast<InteractiveMysteryDialogBehaviour*>(behaviour)) {
-            (void)dialog;
+            OpenMysteryDialogAsync(_mysteryDialogCancellation.Token(), dialog->MysteryType()).Forget();
             return;
         } else if (auto* scene = dynamic_cast<InteractiveChangeSceneItemBehaviour*>(behaviour)) {
             if (scene->SceneType() == Constants::SceneType::Clear) ChangeToEndingAsync().Forget();
