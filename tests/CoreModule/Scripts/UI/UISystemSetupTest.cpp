@@ -40,7 +40,9 @@ protected:
         if (!withoutField.empty()) document["objects"][0]["components"][0]["fields"].erase(withoutField);
         std::ofstream(content / "Resources/PermanentFeature/UISystem.json") << document.dump();
         fs::copy(ORVANTA_SOURCE_DIR "/Assets/Resources/dat_virtual_scene_setting.json", content / "Resources");
-        fs::copy(ORVANTA_SOURCE_DIR "/Assets/Resources/dat_dialog_setting.json", content / "Resources");
+        // The game's dialogs are not this test's business: the dialog manager gets an empty list.
+        std::ofstream(content / "Resources/dat_dialog_setting.json")
+            << R"({"type": "OrvantaGames.Core.DialogSetting", "fields": {"dialogPrefabs": []}})";
         fs::copy(ORVANTA_SOURCE_DIR "/Assets/ProjectSettings.json", content);
         Engine::HostOptions options;
         options.contentFolder = content;
