@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup configure test asan bench clean
+.PHONY: all setup configure test asan bench play clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -22,6 +22,20 @@ asan: setup
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# Plays the game: in a window when a display is there, otherwise the play script headless,
+# with its transcript and frames under out/.
+PLAY_SCENE  ?= advertising
+PLAY_SCRIPT ?= Assets/Scripts/advertising.play
+play: configure
+	cmake --build $(BUILD) -j $(JOBS) --target brimwald
+	@if [ -n "$$DISPLAY" ]; then \
+		echo "play: opening the window"; ./$(BUILD)/brimwald --scene $(PLAY_SCENE); \
+	else \
+		echo "play: no display; playing $(PLAY_SCRIPT) headless (transcript and frames in out/)"; \
+		mkdir -p out; \
+		./$(BUILD)/brimwald run --script $(PLAY_SCRIPT) --scene $(PLAY_SCENE) --frames out/frames --transcript out/transcript.txt; \
+	fi
 
 bench: all
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done

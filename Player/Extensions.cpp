@@ -1,5 +1,7 @@
 #include "Player/Extensions.h"
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 
@@ -129,6 +131,25 @@ private:
     int32_t _status = -2;
 };
 
+// "module NAME STATUS": the current scene module is of that type (its name without the
+// namespace) and in that status.
+ProbeResult Module(const std::vector<std::string>& args) {
+    if (args.size() != 2) throw std::invalid_argument("usage: module NAME Invalid|Load|Setup|Execute|Cleanup");
+    static constexpr const char* names[] = {"Invalid", "Load", "Setup", "Execute", "Cleanup"};
+    if (std::find(std::begin(names), std::end(names), args[1]) == std::end(names)) {
+        throw std::invalid_argument(fmt::format("'{}' is not a module status", args[1]));
+    }
+    auto manager = Core::SceneModuleManager::Instance();
+    Engine::Ref<Core::SceneModule> module;
+    if (manager) module = manager->CurrentSceneModule().Value();
+    if (!module) return {false, "no current module"};
+    std::string name(module->GetTypeName());
+    if (const auto dot = name.rfind('.'); dot != std::string::npos) name = name.substr(dot + 1);
+    const auto status = static_cast<int32_t>(module->CurrentStatus());
+    const std::string seen = name + " " + (status >= -1 && status <= 3 ? names[status + 1] : std::to_string(status));
+    return {seen == args[0] + " " + args[1], seen};
+}
+
 }  // namespace
 
 void AddGameExtensions(ScriptRunner& runner) {
@@ -142,6 +163,7 @@ void AddGameExtensions(ScriptRunner& runner) {
     });
     runner.AddExtension([](Probes& probes, Transcript& transcript, ScriptRunner&) {
         probes.Add("status", Status);
+        probes.Add("module", Module);
         probes.Add("solved", [](const auto& args) { return Solved(args, true); });
         probes.Add("unsolved", [](const auto& args) { return Solved(args, false); });
         probes.Add("item", Item);

@@ -6,6 +6,7 @@
 #include "CoreModule/Scripts/Extensions/Extensions.h"
 #include "CoreModule/Scripts/Fade/FadeManager.h"
 #include "CoreModule/Scripts/System/InputBlockManager.h"
+#include "CoreModule/Scripts/UI/Dialog/DialogManager.h"
 #include "CoreModule/Scripts/UI/UISystem.h"
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Exception.h"
@@ -131,6 +132,8 @@ void CameraManager::Update() { TryTap(); }
 
 void CameraManager::TryTap() {
     if (!_mainCamera || !_isRaycastActive || Core::InputBlockManager::IsBlocked() || _touchId) return;
+    // While a dialog is open the world takes no taps.
+    if (auto dialogs = Core::DialogManager::Instance(); dialogs && dialogs->IsOpen()) return;
     if (Engine::Input::TouchCount() <= 0) return;
     const Engine::Touch touch = Engine::Input::GetTouch(0);
     if (touch.phase != Engine::TouchPhase::Began) return;

@@ -7,7 +7,11 @@
 #include "CoreModule/Scripts/Extensions/Extensions.h"
 #include "CoreModule/Scripts/Fade/FadeManager.h"
 #include "CoreModule/Scripts/System/InputBlockManager.h"
+#include "CoreModule/Scripts/UI/Dialog/DialogManager.h"
 #include "CoreModule/Scripts/UI/EscapeKeyManager.h"
+#include "CoreModule/Scripts/UI/Focus/FocusScreenManager.h"
+#include "CoreModule/Scripts/UI/ScreenFX/UIFxManager.h"
+#include "CoreModule/Scripts/UI/ScreenInformation/ScreenInformationManager.h"
 #include "CoreModule/Scripts/UI/VirtualScene/WindowManager.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Serialization/Registration.h"
@@ -21,8 +25,12 @@ void UISystem::DescribeFields(Engine::FieldTable<UISystem>& t) {
     t.Field("_canvas", &UISystem::_canvas);
     t.Field("_safeAreaRect", &UISystem::_safeAreaRect);
     t.Field("_canvasScalerTransform", &UISystem::_canvasScalerTransform);
+    t.Field("_dialogManager", &UISystem::_dialogManager);
+    t.Field("_uiFxManager", &UISystem::_uiFxManager);
     t.Field("_fadeManager", &UISystem::_fadeManager);
+    t.Field("_focusScreenManager", &UISystem::_focusScreenManager);
     t.Field("_inputBlockManager", &UISystem::_inputBlockManager);
+    t.Field("_screenInformationManager", &UISystem::_screenInformationManager);
     t.Field("_windowManager", &UISystem::_windowManager);
     t.Field("_escapeKeyManager", &UISystem::_escapeKeyManager);
 }
@@ -40,15 +48,23 @@ Engine::Task<> UISystem::SetupAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     CheckReference(_canvas, "_canvas");
     CheckReference(_safeAreaRect, "_safeAreaRect");
+    CheckReference(_dialogManager, "_dialogManager");
+    CheckReference(_uiFxManager, "_uiFxManager");
     CheckReference(_fadeManager, "_fadeManager");
+    CheckReference(_focusScreenManager, "_focusScreenManager");
     CheckReference(_inputBlockManager, "_inputBlockManager");
+    CheckReference(_screenInformationManager, "_screenInformationManager");
     CheckReference(_windowManager, "_windowManager");
     CheckReference(_escapeKeyManager, "_escapeKeyManager");
 
     _canvasScalerTransform = Extensions::layoutRect(Engine::Ref<Engine::Component>(_canvas));
     co_await _fadeManager->SetupAsync(token);
     std::vector<Engine::Task<>> group;
+    group.push_back(_dialogManager->SetupAsync(token));
+    group.push_back(_uiFxManager->SetupAsync(token));
+    group.push_back(_focusScreenManager->SetupAsync(token));
     group.push_back(_inputBlockManager->SetupAsync(token));
+    group.push_back(_screenInformationManager->SetupAsync(token));
     group.push_back(_windowManager->SetupAsync(token));
     group.push_back(_escapeKeyManager->SetupAsync(token));
     co_await Engine::WhenAll(group);

@@ -14,9 +14,13 @@
 
 namespace OrvantaGames::Core {
 
+class DialogManager;
 class EscapeKeyManager;
 class FadeManager;
+class FocusScreenManager;
 class InputBlockManager;
+class ScreenInformationManager;
+class UIFxManager;
 class WindowManager;
 
 // The UI service: the UI canvas, the single UI pointer slot and the canvas measures.
@@ -66,8 +70,12 @@ private:
     Engine::Ref<Engine::UI::Canvas> _canvas;
     Engine::Ref<Engine::UI::RectTransform> _canvasScalerTransform;
     Engine::Ref<OrvantaGames::Core::SafeAreaRect> _safeAreaRect;
+    Engine::Ref<DialogManager> _dialogManager;
+    Engine::Ref<UIFxManager> _uiFxManager;
     Engine::Ref<FadeManager> _fadeManager;
+    Engine::Ref<FocusScreenManager> _focusScreenManager;
     Engine::Ref<InputBlockManager> _inputBlockManager;
+    Engine::Ref<ScreenInformationManager> _screenInformationManager;
     Engine::Ref<WindowManager> _windowManager;
     Engine::Ref<EscapeKeyManager> _escapeKeyManager;
 };

@@ -40,6 +40,7 @@ protected:
         if (!withoutField.empty()) document["objects"][0]["components"][0]["fields"].erase(withoutField);
         std::ofstream(content / "Resources/PermanentFeature/UISystem.json") << document.dump();
         fs::copy(ORVANTA_SOURCE_DIR "/Assets/Resources/dat_virtual_scene_setting.json", content / "Resources");
+        fs::copy(ORVANTA_SOURCE_DIR "/Assets/Resources/dat_dialog_setting.json", content / "Resources");
         fs::copy(ORVANTA_SOURCE_DIR "/Assets/ProjectSettings.json", content);
         Engine::HostOptions options;
         options.contentFolder = content;
@@ -76,8 +77,9 @@ TEST_F(UISystemSetupTest, SetsUpTheManagersOfItsTemplateAndWaitsForTheWindowReco
 }
 
 TEST_F(UISystemSetupTest, AMissingReferenceFailsByItsFieldBeforeAnyManagerStarts) {
-    for (const char* field : {"_canvas", "_safeAreaRect", "_fadeManager", "_inputBlockManager", "_windowManager",
-                              "_escapeKeyManager"}) {
+    for (const char* field : {"_canvas", "_safeAreaRect", "_dialogManager", "_uiFxManager", "_fadeManager",
+                              "_focusScreenManager", "_inputBlockManager", "_screenInformationManager",
+                              "_windowManager", "_escapeKeyManager"}) {
         SCOPED_TRACE(field);
         Start(field);
         Engine::Task<> setup = ui->SetupAsync(Engine::CancellationToken());
