@@ -16,20 +16,27 @@ const std::vector<int32_t>& AnswerOf(const Engine::Ref<SelectionMysteryData>& da
     return data ? data->AnswerIndexList() : none;
 }
 
+// Shows one picker per answer position and hides the rest; setup(picker, position) prepares
+// each shown one.
+template <class Pickers, class Setup>
+void ShowPickersForAnswer(Pickers& pickers, std::size_t positions, Setup&& setup) {
+    for (std::size_t i = 0; i < pickers.size(); ++i) {
+        auto& picker = pickers[i];
+        if (!picker) continue;
+        const bool shown = i < positions;
+        picker->Owner().SetActive(shown);
+        if (shown) setup(*picker, i);
+    }
+}
+
 }  // namespace
 
 void SelectionMysteryContent::OnSetup() {
-    const std::size_t m = AnswerOf(_selectionMysteryData).size();
-    for (std::size_t i = 0; i < _selectionPickers.size(); ++i) {
-        auto& picker = _selectionPickers[i];
-        if (!picker) continue;
-        const bool shown = i < m;
-        picker->Owner().SetActive(shown);
-        if (!shown) continue;
+    ShowPickersForAnswer(_selectionPickers, AnswerOf(_selectionMysteryData).size(), [this](auto& picker, std::size_t i) {
         const auto& titles = _selectionMysteryData->TitleSprites();
-        picker->Setup(_selectionMysteryData->SelectionSprites(), _shuffleFirstIndex,
-                      i < titles.size() ? titles[i] : Engine::Ref<Engine::Sprite>());
-    }
+        picker.Setup(_selectionMysteryData->SelectionSprites(), _shuffleFirstIndex,
+                     i < titles.size() ? titles[i] : Engine::Ref<Engine::Sprite>());
+    });
 }
 
 std::shared_ptr<SolvedResult> SelectionMysteryContent::OnCheckResult() {
@@ -37,14 +44,8 @@ std::shared_ptr<SolvedResult> SelectionMysteryContent::OnCheckResult() {
 }
 
 void ImageSelectionMysteryContent::OnSetup() {
-    const std::size_t m = AnswerOf(_selectionMysteryData).size();
-    for (std::size_t i = 0; i < _selectionPickers.size(); ++i) {
-        auto& picker = _selectionPickers[i];
-        if (!picker) continue;
-        const bool shown = i < m;
-        picker->Owner().SetActive(shown);
-        if (shown) picker->Setup(_selectionCount);
-    }
+    ShowPickersForAnswer(_selectionPickers, AnswerOf(_selectionMysteryData).size(),
+                         [this](auto& picker, std::size_t) { picker.Setup(_selectionCount); });
 }
 
 std::shared_ptr<SolvedResult> ImageSelectionMysteryContent::OnCheckResult() {
