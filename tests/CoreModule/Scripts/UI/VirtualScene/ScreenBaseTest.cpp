@@ -19,8 +19,8 @@ using Strings = std::vector<std::string>;
 
 class ScreenBaseTest : public VirtualSceneTest {
 protected:
-    Engine::Ref<RecordingScreen> MakeScreen(ScreenSpec spec) {
-        auto prototype = Engine::Resources::Load<RecordingScreen>(WriteScreen(spec));
+    Engine::Ref<RecordingScreen> MakeScreen(ScreenSpec plan) {
+        auto prototype = Engine::Resources::Load<RecordingScreen>(WriteScreen(plan));
         EXPECT_TRUE(prototype);
         return Engine::Instantiate(prototype, root->transform());
     }

@@ -246,7 +246,7 @@ protected:
     }
 
     // A window made from its template under an active root, set up.
-    Engine::Ref<RecordingWindow> MakeWindow(const WindowSpec& spec);
+    Engine::Ref<RecordingWindow> MakeWindow(const WindowSpec& plan);
     // A window manager on its own object with a window canvas, not set up yet.
     Engine::Ref<OrvantaGames::Core::WindowManager> MakeManager();
 

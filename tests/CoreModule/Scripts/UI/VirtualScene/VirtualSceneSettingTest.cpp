@@ -125,8 +125,8 @@ void VirtualSceneTest::Start() {
     root = Engine::GameObject::Create("root");
 }
 
-Engine::Ref<RecordingWindow> VirtualSceneTest::MakeWindow(const WindowSpec& spec) {
-    auto prototype = Engine::Resources::Load<RecordingWindow>(WriteWindow(spec));
+Engine::Ref<RecordingWindow> VirtualSceneTest::MakeWindow(const WindowSpec& plan) {
+    auto prototype = Engine::Resources::Load<RecordingWindow>(WriteWindow(plan));
     EXPECT_TRUE(prototype);
     auto window = Engine::Instantiate(prototype, root->transform());
     auto setup = window->SetupAsync(Engine::CancellationToken());

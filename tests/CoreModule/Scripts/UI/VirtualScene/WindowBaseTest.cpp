@@ -60,7 +60,7 @@ TEST_F(WindowBaseTest, SetupMakesTheScreensUnderTheScreenRootAndLeavesThemInacti
 TEST_F(WindowBaseTest, SetupFailsWithANamedErrorForAMissingPresenterOrATwiceUsedScreenId) {
     struct Case {
         const char* name;
-        WindowSpec spec;
+        WindowSpec plan;
         const char* message;
     };
     const Case cases[] = {
@@ -71,7 +71,7 @@ TEST_F(WindowBaseTest, SetupFailsWithANamedErrorForAMissingPresenterOrATwiceUsed
     Start();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto window = Engine::Instantiate(Engine::Resources::Load<RecordingWindow>(WriteWindow(c.spec)), root->transform());
+        auto window = Engine::Instantiate(Engine::Resources::Load<RecordingWindow>(WriteWindow(c.plan)), root->transform());
         Task<> setup = window->SetupAsync(CancellationToken());
         ASSERT_TRUE(setup.IsFaulted());
         try {
