@@ -30,7 +30,7 @@ using Core::DisposableExtensions;
 
 constexpr float UseFlashDuration = 0.2f;
 
-Engine::Ref<Engine::Component> Self(Engine::Component* component) { return Engine::Ref<Engine::Component>(component); }
+using detail::Self;
 
 std::shared_ptr<Core::InventorySystem::InventorySaveInfo> InventoryEntry(Constants::InventoryStockType type) {
     auto inventory = Core::InventorySystem::Instance();

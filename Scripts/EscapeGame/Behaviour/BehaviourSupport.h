@@ -19,6 +19,9 @@ inline Engine::Ref<BrimwaldGameSystem> CurrentGameSystem() {
     return Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>();
 }
 
+// A handle to the component a behaviour runs on, for the owner of its subscriptions.
+inline Engine::Ref<Engine::Component> Self(Engine::Component* component) { return Engine::Ref<Engine::Component>(component); }
+
 // Sets every live object of the list active or inactive; missing entries are skipped.
 inline void SetAllActive(const std::vector<Engine::Ref<Engine::GameObject>>& objects, bool active) {
     for (const auto& object : objects) Core::Extensions::TryChangeActive(object, active);

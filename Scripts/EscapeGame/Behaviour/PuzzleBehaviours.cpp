@@ -25,7 +25,7 @@ namespace {
 using SolvedMysteryInfo = BrimwaldGameSystem::SolvedMysteryInfo;
 using Core::DisposableExtensions;
 
-Engine::Ref<Engine::Component> Self(Engine::Component* component) { return Engine::Ref<Engine::Component>(component); }
+using detail::Self;
 
 void PlayClick() {
     if (auto sound = Core::SoundSystem::Instance()) {
