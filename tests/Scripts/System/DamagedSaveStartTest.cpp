@@ -25,6 +25,7 @@
 #include "Scripts/Data/CameraCutSettingData.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 #include "tests/CoreModule/Scripts/System/PermanentServiceHost.h"
+#include "tests/Engine/Storage/DamagedStoreFiles.h"
 #include "tests/Scripts/EscapeGame/CameraCuts.h"
 #include "tests/Scripts/EscapeGame/DesignerData.h"
 #include "tests/Scripts/GameTestSupport.h"
@@ -357,6 +358,37 @@ TEST_F(DamagedSaveStartTest, EveryKeyDamagedInEveryWayStillStartsTheGameAndLoses
     }
     fs::remove(played);
     EXPECT_GT(tried, 100);
+}
+
+TEST_F(DamagedSaveStartTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANewStore) {
+    for (const auto& c : Testing::StoreFileDamages()) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(services.DataFolder());
+        fs::create_directories(services.DataFolder());
+        Testing::DamageStoreFile(StoreFile(), c.damage);
+        const std::string damaged = Testing::ReadFileBytes(StoreFile());
+
+        data = Testing::DesignerData();
+        Testing::RecordingExceptionSink failures;
+        EXPECT_TRUE(StartUp() && StartGame());
+        // The start-up's own writes went to the new store.
+        EXPECT_GT(SaveManager::Instance()->GetLongValue("LoastLoginDay", 0), 0);
+        services.Stop();
+
+        const fs::path aside = services.DataFolder() / "SaveStore.db.damaged-20260101-000000";
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(Testing::ReadFileBytes(aside), damaged);
+        const auto messages = failures.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find(aside.string()), std::string::npos) << messages[0];
+
+        // The next launch finds the new store sound and reports nothing.
+        Testing::RecordingExceptionSink next;
+        data = Testing::DesignerData();
+        EXPECT_TRUE(StartUp() && StartGame());
+        services.Stop();
+        EXPECT_TRUE(next.failures.empty());
+    }
 }
 
 }  // namespace
