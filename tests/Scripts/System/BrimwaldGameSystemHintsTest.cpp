@@ -5,51 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "CoreModule/Scripts/AssetProvider/ResourcesAssetProvider.h"
-#include "CoreModule/Scripts/System/AdvertisingSystem.h"
-#include "CoreModule/Scripts/System/AssetSystem.h"
-#include "CoreModule/Scripts/System/UserSystem.h"
-#include "Engine/Services/AdNetwork.h"
-#include "Engine/UI/RichTextLabel.h"
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
-#include "tests/Scripts/EscapeGame/UI/GameDialogFixture.h"
+#include "tests/Scripts/EscapeGame/UI/HintDialogFixture.h"
 #include "tests/Support/RecordingSinks.h"
 
 namespace {
 
 using namespace OrvantaGames::Brimwald;
 using OrvantaGames::Core::AdvertisingSystem;
-using Engine::Services::AdFormat;
-using Engine::Services::AdShowScript;
-using Id = Constants::DialogType;
 
-// The game's dialogs as the project registers them, with assets from the project and the
-// simulated ad network set up (ads available once the banner loaded).
-class HintsTest : public Testing::GameDialogFixture {
+class HintsTest : public Testing::HintDialogFixture {
 protected:
-    void SetUp() override {
-        GameDialogFixture::SetUp();
-        services.Create("AssetSystem");
-        OrvantaGames::Core::AssetSystem::Instance()
-            ->SetupAsync({}, std::make_shared<OrvantaGames::Core::ResourcesAssetProvider>())
-            .GetResult();
-        services.Create("DeviceSystem");
-        services.Create("AdvertisingSystem");
-        auto ads = AdvertisingSystem::Instance()->SetupAsync({});
-        RunUntil([&] { return ads.IsCompleted(); }, 2000);
-        ASSERT_TRUE(ads.IsCompletedSuccessfully());
-        Step(4);  // the full-screen loads answer
-        ASSERT_TRUE(AdvertisingSystem::Instance()->IsEnable());
-        StartGame();
-    }
-
-    std::string Label(Id id, const std::string& path) const {
-        return Part(id, path)->GetComponent<Engine::UI::RichTextLabel>()->GetText();
-    }
-    std::vector<int64_t> ViewedAnswers() const { return OrvantaGames::Core::UserSystem::Instance()->GetViewAnswerTypeList(); }
-    std::size_t RewardShows() const {
-        return Engine::Services::Ads().CountOf(Engine::Services::AdNetwork::CallKind::Show, AdFormat::Rewarded);
-    }
+    std::size_t RewardShows() const { return Shows(AdFormat::Rewarded); }
 };
 
 TEST_F(HintsTest, TheHintIsGrantedOnlyWhenTheRewardWasEarned) {
