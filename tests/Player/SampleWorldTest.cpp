@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Core/Find.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Scripts/EscapeGame/InteractiveObject.h"
@@ -14,6 +18,7 @@
 #include "Scripts/EscapeGame/Stage.h"
 #include "Scripts/EscapeGame/UI/Dialog/ItemDetailDialog.h"
 #include "Scripts/EscapeGame/UI/Presenter/InventoryPresenter.h"
+#include "Player/SceneQueries.h"
 #include "tests/Scripts/EscapeGame/UI/GameDialogFixture.h"
 
 namespace {
@@ -21,17 +26,49 @@ namespace {
 using namespace OrvantaGames::Brimwald;
 using Id = Constants::DialogType;
 
-std::string RecordFields(const std::string& path) {
-    std::ifstream in(ORVANTA_SOURCE_DIR "/Assets/Resources/" + path + ".json");
+Engine::JsonValue ReadJson(const std::string& path) {
+    std::ifstream in(ORVANTA_SOURCE_DIR "/Assets/" + path);
     std::stringstream text;
     text << in.rdbuf();
-    return Engine::Json::Parse(text.str()).at("fields").dump();
+    return Engine::Json::Parse(text.str());
+}
+
+std::string RecordFields(const std::string& path) {
+    return ReadJson("Resources/" + path + ".json").at("fields").dump();
+}
+
+Engine::Vector3 VectorOf(const Engine::JsonValue& v) {
+    return {v.value("x", 0.0f), v.value("y", 0.0f), v.value("z", 0.0f)};
+}
+
+// The pose of each cut's virtual camera in the game scene, by cut value.
+struct Pose {
+    Engine::Vector3 position, angles;
+    float fieldOfView = 60.0f;
+};
+std::map<int32_t, Pose> CutPoses() {
+    std::map<int32_t, Pose> poses;
+    const auto scene = ReadJson("Scenes/game.json");
+    for (const auto& object : scene.at("objects")) {
+        Pose pose{VectorOf(object.value("position", Engine::JsonValue::object())),
+                  VectorOf(object.value("rotation", Engine::JsonValue::object()))};
+        std::optional<int32_t> cut;
+        for (const auto& component : object.at("components")) {
+            const auto fields = component.value("fields", Engine::JsonValue::object());
+            if (component.at("type") == "OrvantaGames.Brimwald.CameraCut") cut = fields.value("_cameraCutType", 0);
+            if (component.at("type") == "Engine.VirtualCamera") pose.fieldOfView = fields.value("_fieldOfView", 60.0f);
+        }
+        if (cut) poses[*cut] = pose;
+    }
+    return poses;
 }
 
 // The sample's stage "stage_1" in a game in play: its cut graph, its dial puzzle record, its
 // items, the project's dialogs and an inventory bar of five slots, the stage loaded and set
-// up as the stage manager does. Taps go straight to the game system (the play-through
-// script taps through the camera).
+// up as the stage manager does, on a phone's screen. Each tap first looks through the main
+// camera, placed where the game scene puts the current cut's virtual camera, and needs the
+// ray through the object's centre to hit that object's collider first; then it goes to the
+// game system as the camera manager sends it.
 class SampleWorldTest : public Testing::GameDialogFixture {
 protected:
     Scene FirstScene() const override {
@@ -47,6 +84,9 @@ protected:
     }
 
     void StartSample() {
+        Engine::Screen::SetResolution(1080, 1920, true);
+        poses = CutPoses();
+        ASSERT_EQ(poses.size(), 5u);
         MakeBar();
         rule = std::make_shared<BrimwaldGameRule>(itemRecords, std::make_shared<PossessedInventoryModel>());
         bar->Setup(rule->PossessedInventoryModel());
@@ -102,18 +142,30 @@ protected:
         auto object = Find(name);
         return object && object->ActiveInHierarchy();
     }
-    // Taps an interactive object as the camera manager does; it must be shown.
+    // The ray through the object's centre, from the current cut's view, hits it first.
+    void ExpectReachable(const Engine::GameObject& object) {
+        auto pose = poses.find(static_cast<int32_t>(CurrentCut()));
+        ASSERT_NE(pose, poses.end()) << "no view of the current cut in the game scene";
+        camera->transform()->SetPosition(pose->second.position);
+        camera->transform()->SetEulerAngles(pose->second.angles);
+        camera->SetFieldOfView(pose->second.fieldOfView);
+        std::string why;
+        EXPECT_TRUE(OrvantaGames::Brimwald::Player::WorldTapPoint(object, why)) << object.Name() << ": " << why;
+    }
+    // Taps an interactive object as the camera manager does; it must be shown and reachable.
     void Tap(const std::string& name) {
         SCOPED_TRACE(name);
         auto object = Find(name);
         ASSERT_TRUE(object);
         ASSERT_TRUE(object->ActiveInHierarchy()) << name << " is hidden";
+        ExpectReachable(*object);
         system->OnTapInteractiveObject(object->GetComponent<InteractiveObject>());
         Step(20);
     }
     void TapDial(int dial, int times) {
         auto object = stage->transform()->Find("Decor/WellYard/D" + std::to_string(dial));
         ASSERT_TRUE(object);
+        ExpectReachable(*object->gameObject());
         for (int i = 0; i < times; ++i) {
             system->OnTapObjectController(object->gameObject()->GetComponent<ObjectController>());
             Step(4);
@@ -145,6 +197,7 @@ protected:
     Engine::Ref<InventoryPresenter> bar;
     std::vector<Engine::Ref<OrvantaGames::Core::OrvantaButton>> slotButtons;
     Engine::Ref<Stage> stage;
+    std::map<int32_t, Pose> poses;
 };
 
 // The expected run of the sample on its stage: the dials, the candle puzzle in its dialog,
@@ -243,6 +296,7 @@ TEST_F(SampleWorldTest, TheMainRoadRunsFromTheDialsToTheExit) {
     Step(4);
     ASSERT_EQ(CurrentCut(), Cut::DungeonStart);
     EXPECT_TRUE(Visible("Exit"));
+    ExpectReachable(*Find("Exit"));
     std::vector<Mystery> order;
     for (const auto& info : solved) order.push_back(info.MysteryType);
     EXPECT_EQ(order, (std::vector<Mystery>{Mystery::ColorGhost, Mystery::ColorCandle, Mystery::CrashBox,
