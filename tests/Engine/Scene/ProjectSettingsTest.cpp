@@ -48,7 +48,7 @@ TEST_F(ProjectSettingsTest, TheGamesDeviceProfileAndScenes) {
     EXPECT_EQ(settings.DefaultDevice().width, 1080);
     EXPECT_EQ(settings.DefaultDevice().height, 1920);
     EXPECT_EQ(settings.DefaultDevice().dpi, 440.0f);
-    EXPECT_EQ(settings.Scenes().front(), "empty");
+    EXPECT_EQ(settings.Scenes().front(), "game");
     for (const auto& scene : settings.Scenes()) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ORVANTA_SOURCE_DIR "/Assets/Scenes/") + scene + ".json"))
             << scene;
