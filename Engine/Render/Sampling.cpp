@@ -1,5 +1,9 @@
 #include "Engine/Render/Sampling.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace Engine::detail {
 
 namespace {
@@ -84,21 +88,119 @@ template <bool Add>
 
 }  // namespace
 
-// Built twice where the compiler can: for every x86-64 and for processors with AVX2 (the same
-// IEEE operations, so the same bits, in fewer instructions), picked when the program loads.
-#if defined(__x86_64__) && defined(__linux__) && !defined(__clang__)
-#define ORVANTA_SPAN_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define ORVANTA_SPAN_CLONES
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORVANTA_SPAN_AVX2 1
 #endif
 
-ORVANTA_SPAN_CLONES
+#ifdef ORVANTA_SPAN_AVX2
+// The same steps eight samples at a time on processors with AVX2: the same IEEE operations in
+// the same order, so the same bits. Clamps are min and max (which give the bound for NaN as
+// the compares above do), the floor is a rounding instruction, and the taps are kept as byte
+// offsets, so that the pixel loop only adds and multiplies.
+namespace {
+
+// Pictures with more pixels than this take the portable path (byte offsets must fit an int).
+constexpr int64_t Avx2MaxPixels = int64_t(1) << 26;
+
+struct Taps8 {
+    alignas(32) int32_t o00[SpanPixels + 8], o01[SpanPixels + 8], o10[SpanPixels + 8], o11[SpanPixels + 8];
+    alignas(32) float wa[SpanPixels + 8], wb[SpanPixels + 8], wc[SpanPixels + 8], wd[SpanPixels + 8];
+};
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void MakeTaps8(int32_t width, int32_t height, const float* u,
+                                                                   const float* v, int32_t i, Taps8& t) {
+    const __m256 low = _mm256_set1_ps(-1.0e6f);
+    const __m256 high = _mm256_set1_ps(1.0e6f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lastX = _mm256_set1_epi32(width - 1);
+    const __m256i lastY = _mm256_set1_epi32(height - 1);
+    const __m256i oneI = _mm256_set1_epi32(1);
+    const __m256i rowPixels = _mm256_set1_epi32(width);
+    __m256 fx = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(u + i), _mm256_set1_ps(static_cast<float>(width))), half);
+    __m256 fy = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(v + i), _mm256_set1_ps(static_cast<float>(height))), half);
+    fx = _mm256_min_ps(_mm256_max_ps(fx, low), high);
+    fy = _mm256_min_ps(_mm256_max_ps(fy, low), high);
+    const __m256 flx = _mm256_floor_ps(fx);
+    const __m256 fly = _mm256_floor_ps(fy);
+    const __m256i x0 = _mm256_cvttps_epi32(flx);
+    const __m256i y0 = _mm256_cvttps_epi32(fly);
+    const __m256 tx = _mm256_sub_ps(fx, flx);
+    const __m256 ty = _mm256_sub_ps(fy, fly);
+    const __m256i cx0 = _mm256_min_epi32(_mm256_max_epi32(x0, zero), lastX);
+    const __m256i cx1 = _mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(x0, oneI), zero), lastX);
+    const __m256i r0 = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(y0, zero), lastY), rowPixels);
+    const __m256i r1 =
+        _mm256_mullo_epi32(_mm256_min_epi32(_mm256_max_epi32(_mm256_add_epi32(y0, oneI), zero), lastY), rowPixels);
+    constexpr int Shift = 4;  // sizeof(Color)
+    static_assert(sizeof(Color) == 1 << Shift);
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o00 + i), _mm256_slli_epi32(_mm256_add_epi32(r0, cx0), Shift));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o01 + i), _mm256_slli_epi32(_mm256_add_epi32(r0, cx1), Shift));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o10 + i), _mm256_slli_epi32(_mm256_add_epi32(r1, cx0), Shift));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(t.o11 + i), _mm256_slli_epi32(_mm256_add_epi32(r1, cx1), Shift));
+    const __m256 sx = _mm256_sub_ps(one, tx);
+    const __m256 sy = _mm256_sub_ps(one, ty);
+    _mm256_store_ps(t.wa + i, _mm256_mul_ps(sx, sy));
+    _mm256_store_ps(t.wb + i, _mm256_mul_ps(tx, sy));
+    _mm256_store_ps(t.wc + i, _mm256_mul_ps(sx, ty));
+    _mm256_store_ps(t.wd + i, _mm256_mul_ps(tx, ty));
+}
+
+template <bool Add>
+[[gnu::target("avx2")]] void SpanAvx2(const FrameBuffer& source, const float* u, const float* v, int32_t n,
+                                      Float4* out) {
+    Taps8 t;
+    // u and v hold n rounded up to four values: eight at a time while they last, then four
+    // (the upper half of the last group then reads the values of the group before, unused).
+    const int32_t groups = (n + 3) & ~3;
+    int32_t i = 0;
+    for (; i + 8 <= groups; i += 8) MakeTaps8(source.Width(), source.Height(), u, v, i, t);
+    if (i < groups) {
+        alignas(32) float tu[8], tv[8];
+        for (int32_t k = 0; k < 4; ++k) tu[k] = u[i + k], tv[k] = v[i + k], tu[k + 4] = tu[k], tv[k + 4] = tv[k];
+        Taps8 tail;
+        MakeTaps8(source.Width(), source.Height(), tu, tv, 0, tail);
+        for (int32_t k = 0; k < 4; ++k) {
+            t.o00[i + k] = tail.o00[k], t.o01[i + k] = tail.o01[k], t.o10[i + k] = tail.o10[k], t.o11[i + k] = tail.o11[k];
+            t.wa[i + k] = tail.wa[k], t.wb[i + k] = tail.wb[k], t.wc[i + k] = tail.wc[k], t.wd[i + k] = tail.wd[k];
+        }
+    }
+    const char* base = reinterpret_cast<const char*>(source.Data());
+    auto* o = reinterpret_cast<float*>(out);
+    for (int32_t k = 0; k < n; ++k) {
+        __m128 s = _mm_mul_ps(_mm_loadu_ps(reinterpret_cast<const float*>(base + t.o00[k])), _mm_broadcast_ss(t.wa + k));
+        s = _mm_add_ps(s, _mm_mul_ps(_mm_loadu_ps(reinterpret_cast<const float*>(base + t.o01[k])), _mm_broadcast_ss(t.wb + k)));
+        s = _mm_add_ps(s, _mm_mul_ps(_mm_loadu_ps(reinterpret_cast<const float*>(base + t.o10[k])), _mm_broadcast_ss(t.wc + k)));
+        s = _mm_add_ps(s, _mm_mul_ps(_mm_loadu_ps(reinterpret_cast<const float*>(base + t.o11[k])), _mm_broadcast_ss(t.wd + k)));
+        if (Add) s = _mm_add_ps(_mm_loadu_ps(o + 4 * k), s);
+        _mm_storeu_ps(o + 4 * k, s);
+    }
+}
+
+bool UseAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+bool Avx2Fits(const FrameBuffer& source) {
+    return !source.Empty() && static_cast<int64_t>(source.Width()) * source.Height() <= Avx2MaxPixels;
+}
+
+}  // namespace
+#endif
+
 void AccumulateBilinear(const FrameBuffer& source, const float* u, const float* v, int32_t n, Float4* sum) {
+#ifdef ORVANTA_SPAN_AVX2
+    if (UseAvx2() && Avx2Fits(source)) return SpanAvx2<true>(source, u, v, n, sum);
+#endif
     Span<true>(source, u, v, n, sum);
 }
 
-ORVANTA_SPAN_CLONES
 void SampleBilinearSpan(const FrameBuffer& source, const float* u, const float* v, int32_t n, Float4* out) {
+#ifdef ORVANTA_SPAN_AVX2
+    if (UseAvx2() && Avx2Fits(source)) return SpanAvx2<false>(source, u, v, n, out);
+#endif
     Span<false>(source, u, v, n, out);
 }
 

@@ -18,7 +18,6 @@ namespace OrvantaGames::Core::Tween {
 
 namespace {
 
-constexpr float kEpsilon = std::numeric_limits<float>::denorm_min();
 // Outside rate writes smaller than this apply nothing.
 constexpr float kRateSkip = 0.001f;
 
@@ -154,22 +153,7 @@ void TweenAnimator::SetRate(float rate, bool advance) {
 bool TweenAnimator::ApplyTweenInfo(const TweenInfo& info, float time, bool wasSetup) {
     TweenBehaviour* behaviour = info.behaviour.Get();
     if (!behaviour) return false;
-    const float start = info.startTime;
-    const float duration = behaviour->Duration();
-    if (time < start) {
-        if (_prevTime >= start || !wasSetup) behaviour->SetCurrentTime(0.0f);
-        return false;
-    }
-    if (time < start + duration) {
-        behaviour->SetCurrentTime(duration > kEpsilon ? time - start : 0.0f);
-        return true;
-    }
-    if (behaviour->GetLoopType() != LoopType::None) {
-        behaviour->SetCurrentTime(time - start);
-        return true;
-    }
-    if (_prevTime < start + duration || !wasSetup) behaviour->SetCurrentTime(time - start);
-    return false;
+    return behaviour->StepOnTimeline(time, info.startTime, _prevTime, wasSetup);
 }
 
 // ---------------------------------------------------------------- frame

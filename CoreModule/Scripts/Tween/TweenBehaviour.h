@@ -29,8 +29,38 @@ public:
     virtual Tween::LoopType GetLoopType() const = 0;
     virtual int32_t LoopCount() const = 0;
 
+    // One step of a timeline that holds this behaviour from `start` on, now at timeline time
+    // `time` and before at `previous` (`setUp` is false on the first step after a set-up), by
+    // TweenAnimator's rules: not begun, it is set to 0 when the timeline moved back over its
+    // start or at a set-up; running, it gets time - start (0 when its duration is none); past
+    // its end, a looping one keeps getting time - start, another gets it once, when the end is
+    // crossed or at a set-up. Returns whether it runs on. The concrete behaviours step at one
+    // call, with their own members; this one goes through the accessors above.
+    virtual bool StepOnTimeline(float time, float start, float previous, bool setUp) {
+        return StepOn(*this, time, start, previous, setUp);
+    }
+
 protected:
     TweenBehaviour() = default;
+
+    template <class B>
+    static bool StepOn(B& b, float time, float start, float previous, bool setUp) {
+        const float duration = b.Duration();
+        if (time < start) {
+            if (previous >= start || !setUp) b.SetCurrentTime(0.0f);
+            return false;
+        }
+        if (time < start + duration) {
+            b.SetCurrentTime(duration > std::numeric_limits<float>::denorm_min() ? time - start : 0.0f);
+            return true;
+        }
+        if (b.GetLoopType() != Tween::LoopType::None) {
+            b.SetCurrentTime(time - start);
+            return true;
+        }
+        if (previous < start + duration || !setUp) b.SetCurrentTime(time - start);
+        return false;
+    }
 };
 
 // The shared body of the concrete behaviours over a value type T and a tween function type
@@ -76,6 +106,9 @@ public:
     float Duration() const final { return _duration; }
     Tween::LoopType GetLoopType() const final { return _loopType; }
     int32_t LoopCount() const final { return _loopCount; }
+    bool StepOnTimeline(float time, float start, float previous, bool setUp) final {
+        return StepOn(*this, time, start, previous, setUp);
+    }
     int32_t ExecutionOrder() const override { return -10; }
 
     // The last eased rate handed to the function.

@@ -12,7 +12,7 @@ namespace OrvantaGames::Core::Tween {
 // Writes only an alpha: of the first target present of, in this order, the sprite
 // renderer's colour, the canvas group, the graphic's colour, the renderer's material
 // colour (its own material instance; a renderer without a material writes nothing).
-class AlphaFunction : public TweenFunctionFloat {
+class AlphaFunction final : public TweenFunctionFloat {
 public:
     AlphaFunction(Engine::Ref<Engine::SpriteRenderer> target, float start, float end);
     AlphaFunction(Engine::Ref<Engine::UI::CanvasGroup> target, float start, float end);

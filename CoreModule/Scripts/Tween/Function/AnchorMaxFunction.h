@@ -5,7 +5,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes the upper anchor of a UI layout rectangle; an ignored axis keeps its current value.
-class AnchorMaxFunction : public LayoutRectFunction<&Engine::UI::RectTransform::AnchorMax, &Engine::UI::RectTransform::SetAnchorMax> {
+class AnchorMaxFunction final : public LayoutRectFunction<&Engine::UI::RectTransform::AnchorMax, &Engine::UI::RectTransform::SetAnchorMax> {
 public:
     using LayoutRectFunction::LayoutRectFunction;
 };

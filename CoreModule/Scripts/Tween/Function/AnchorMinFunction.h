@@ -5,7 +5,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes the lower anchor of a UI layout rectangle; an ignored axis keeps its current value.
-class AnchorMinFunction : public LayoutRectFunction<&Engine::UI::RectTransform::AnchorMin, &Engine::UI::RectTransform::SetAnchorMin> {
+class AnchorMinFunction final : public LayoutRectFunction<&Engine::UI::RectTransform::AnchorMin, &Engine::UI::RectTransform::SetAnchorMin> {
 public:
     using LayoutRectFunction::LayoutRectFunction;
 };

@@ -5,7 +5,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes the anchored position of a UI layout rectangle; an ignored axis keeps its current value.
-class AnchoredPositionFunction : public LayoutRectFunction<&Engine::UI::RectTransform::AnchoredPosition, &Engine::UI::RectTransform::SetAnchoredPosition> {
+class AnchoredPositionFunction final : public LayoutRectFunction<&Engine::UI::RectTransform::AnchoredPosition, &Engine::UI::RectTransform::SetAnchoredPosition> {
 public:
     using LayoutRectFunction::LayoutRectFunction;
 };

@@ -10,7 +10,7 @@ namespace OrvantaGames::Core::Tween {
 
 // Writes the whole colour of the first target present of: the sprite renderer, the
 // graphic, the renderer's material (its own instance).
-class ColorFunction : public TweenFunctionColor {
+class ColorFunction final : public TweenFunctionColor {
 public:
     ColorFunction(Engine::Ref<Engine::SpriteRenderer> target, Engine::Color start, Engine::Color end);
     ColorFunction(Engine::Ref<Engine::UI::Graphic> target, Engine::Color start, Engine::Color end);

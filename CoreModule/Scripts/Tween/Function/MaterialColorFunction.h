@@ -15,7 +15,7 @@ namespace OrvantaGames::Core::Tween {
 // to the material slot the block was read from (MaterialIndex), or renderer-wide when the
 // index is -1 (all materials). The renderer's materials are not changed. Nothing is written
 // without a block or a renderer, or when the slot no longer exists.
-class MaterialColorFunction : public TweenFunctionColor {
+class MaterialColorFunction final : public TweenFunctionColor {
 public:
     MaterialColorFunction(std::shared_ptr<Engine::MaterialPropertyBlock> target, Engine::Ref<Engine::Renderer> renderer,
                           const std::string& propertyName, int32_t materialIndex, Engine::Color start, Engine::Color end);

@@ -10,7 +10,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes a float property of a material.
-class MaterialPropertyFunction : public TweenFunctionFloat {
+class MaterialPropertyFunction final : public TweenFunctionFloat {
 public:
     MaterialPropertyFunction(Engine::Ref<Engine::Material> target, const std::string& propertyName, float start, float end);
 

@@ -15,7 +15,7 @@ namespace OrvantaGames::Core::Tween {
 // draws one seed per system: a new random one for a system with an automatic seed, else
 // the system's own. Every simulation restores those seeds first, so the same time always
 // shows the same particles.
-class ParticleSystemFunction : public TweenFunctionFloat {
+class ParticleSystemFunction final : public TweenFunctionFloat {
 public:
     ParticleSystemFunction(Engine::Ref<Engine::ParticleSystem> target, bool withChildren, float start, float end);
 

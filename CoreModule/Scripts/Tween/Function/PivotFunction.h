@@ -5,7 +5,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes the pivot of a UI layout rectangle; an ignored axis keeps its current value.
-class PivotFunction : public LayoutRectFunction<&Engine::UI::RectTransform::Pivot, &Engine::UI::RectTransform::SetPivot> {
+class PivotFunction final : public LayoutRectFunction<&Engine::UI::RectTransform::Pivot, &Engine::UI::RectTransform::SetPivot> {
 public:
     using LayoutRectFunction::LayoutRectFunction;
 };

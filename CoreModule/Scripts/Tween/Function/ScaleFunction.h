@@ -7,7 +7,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes the local scale of a transform; an ignored axis keeps its current value.
-class ScaleFunction : public TweenFunctionVector3 {
+class ScaleFunction final : public TweenFunctionVector3 {
 public:
     ScaleFunction(Engine::Ref<Engine::Transform> target, Engine::Vector3 start, Engine::Vector3 end);
 

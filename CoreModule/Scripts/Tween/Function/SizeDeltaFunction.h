@@ -5,7 +5,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Writes the size delta of a UI layout rectangle; an ignored axis keeps its current value.
-class SizeDeltaFunction : public LayoutRectFunction<&Engine::UI::RectTransform::SizeDelta, &Engine::UI::RectTransform::SetSizeDelta> {
+class SizeDeltaFunction final : public LayoutRectFunction<&Engine::UI::RectTransform::SizeDelta, &Engine::UI::RectTransform::SetSizeDelta> {
 public:
     using LayoutRectFunction::LayoutRectFunction;
 };

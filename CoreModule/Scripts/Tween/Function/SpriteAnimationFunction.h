@@ -7,7 +7,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Sets the position of a sprite animation (its CurrentRate) to the tweened value.
-class SpriteAnimationFunction : public TweenFunctionFloat {
+class SpriteAnimationFunction final : public TweenFunctionFloat {
 public:
     SpriteAnimationFunction(Engine::Ref<SpriteAnimation> target, float start, float end);
 

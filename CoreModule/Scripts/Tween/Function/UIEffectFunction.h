@@ -7,7 +7,7 @@
 namespace OrvantaGames::Core::Tween {
 
 // Hands the tweened value to a UI effect's SetRate.
-class UIEffectFunction : public TweenFunctionFloat {
+class UIEffectFunction final : public TweenFunctionFloat {
 public:
     UIEffectFunction(Engine::Ref<UIEffects::IUIEffect> target, float start, float end);
 
