@@ -3,7 +3,7 @@ BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 
-.PHONY: all setup configure test asan bench play clean
+.PHONY: all setup configure test asan fuzz bench play clean
 
 all: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -23,6 +23,11 @@ asan: setup
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
 
+# The loaders' fuzz programs (clang 16, libFuzzer, ASan, UBSan), each run for FUZZ_SECONDS
+# (default 60); scripts/fuzz tells where a failing input is left.
+fuzz:
+	./scripts/fuzz
+
 # Plays the game: in a window when a display is there, otherwise the play script headless,
 # with its transcript and frames under out/.
 PLAY_SCENE  ?= advertising
@@ -41,4 +46,4 @@ bench: all
 	@for b in $(BUILD)/bench/*Bench; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

@@ -106,11 +106,15 @@ void SaveManager::SetValuesTogether(const std::function<void()>& writes) {
 void SaveManager::RemoveParameter(std::string_view saveKey) { detail::DefaultSaveStore().DeleteKey(saveKey); }
 
 void SaveManager::SetAsideUnreadable(std::string_view saveKey, const Engine::Exception& failure) {
+    SetAsideUnreadable(saveKey, failure.Message());
+}
+
+void SaveManager::SetAsideUnreadable(std::string_view saveKey, std::string_view reason) {
     const std::string keptKey = std::string(saveKey) + UnreadableSuffix;
     detail::DefaultSaveStore().MoveKey(saveKey, keptKey);
     Engine::Debug::LogException(std::make_exception_ptr(Engine::FormatException(
         "The saved value under \"" + std::string(saveKey) + "\" cannot be read; it is kept under \"" + keptKey +
-        "\": " + failure.Message())));
+        "\": " + std::string(reason))));
 }
 
 std::string SaveManager::GetDirectoryPath() const {

@@ -93,8 +93,12 @@ public:
     // Deletes the key and its value; nothing when absent.
     void RemoveParameter(std::string_view saveKey);
 
+    // For a reader that finds a value it cannot use (of the right type, but out of its range):
+    // moves the key's value, as stored, to the key followed by UnreadableSuffix and reports why,
+    // as an unreadable record is.
+    void SetAsideUnreadable(std::string_view saveKey, std::string_view reason);
+
 private:
-    // Moves the key's value, as stored, to the key followed by UnreadableSuffix and reports why.
     void SetAsideUnreadable(std::string_view saveKey, const Engine::Exception& failure);
     // The user service's data root joined with SaveDir.
     std::string GetDirectoryPath() const;

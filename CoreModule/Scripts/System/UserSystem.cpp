@@ -1,5 +1,6 @@
 #include "CoreModule/Scripts/System/UserSystem.h"
 
+#include <string>
 #include <tuple>
 
 #include "CoreModule/Scripts/Common/Singleton/PerEngineSlot.h"
@@ -22,6 +23,10 @@ UserStatics& Statics() {
     static detail::PerEngineSlot<UserStatics> slot;
     return slot.Get();
 }
+
+// The unix milliseconds of the calendar's first and last moments (0001-01-01, 9999-12-31 UTC).
+constexpr int64_t MinUnixTime = -62'135'596'800'000;
+constexpr int64_t MaxUnixTime = 253'402'300'799'999;
 
 // Calendar dates compared in order: year, then month, then day.
 bool IsLaterDate(const OrvantaTime& now, const OrvantaTime& last) {
@@ -47,7 +52,13 @@ Engine::Task<> UserSystem::SetupAsync(Engine::CancellationToken token) {
 
     Statics().hasOneDayBonus = Save().GetIntValue(OneDayBonusKey, 0) == 0;
 
-    const OrvantaTime lastLogin = OrvantaTime::CreateUtc(Save().GetLongValue(LastLoginDayKey, 0));
+    int64_t lastLoginUnixTime = Save().GetLongValue(LastLoginDayKey, 0);
+    if (lastLoginUnixTime < MinUnixTime || lastLoginUnixTime > MaxUnixTime) {
+        Save().SetAsideUnreadable(LastLoginDayKey, "the last login day " + std::to_string(lastLoginUnixTime) +
+                                                       " is outside the years 1 to 9999.");
+        lastLoginUnixTime = 0;
+    }
+    const OrvantaTime lastLogin = OrvantaTime::CreateUtc(lastLoginUnixTime);
     const OrvantaTime now = OrvantaTime::CreateUtc(OrvantaTime::NowUnixTime());
     Save().SetLongValue(LastLoginDayKey, now.UnixTime());
 

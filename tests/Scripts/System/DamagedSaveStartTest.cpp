@@ -179,8 +179,11 @@ std::vector<Damage> DamagesOf(const SavedKey& saved, const Row& written) {
             break;
         case Kind::Long:
             damages.push_back({"another type (int)", {0, int64_t{5}}, true});
-            damages.push_back({"largest", {own, std::numeric_limits<int64_t>::max()}, false});
-            damages.push_back({"smallest", {own, std::numeric_limits<int64_t>::min()}, false});
+            damages.push_back({"largest", {own, std::numeric_limits<int64_t>::max()}, true});
+            damages.push_back({"smallest", {own, std::numeric_limits<int64_t>::min()}, true});
+            damages.push_back({"after the year 9999", {own, int64_t{253402300800000}}, true});
+            damages.push_back({"the last moment of 9999", {own, int64_t{253402300799999}}, false});
+            damages.push_back({"before the year 1", {own, int64_t{-62135596800001}}, true});
             damages.push_back({"a real", {own, 1.5}, true});
             break;
         case Kind::Float:

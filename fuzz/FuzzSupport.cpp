@@ -1,0 +1,62 @@
+#include "fuzz/FuzzSupport.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "Engine/Core/Exception.h"
+#include "Engine/Debug/Debug.h"
+#include "Engine/Host/Host.h"
+
+namespace Fuzz {
+
+namespace {
+std::filesystem::path MakeContent() {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("orvanta-fuzz-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const fs::path source = ORVANTA_SOURCE_DIR "/Assets";
+    fs::copy_file(source / "ProjectSettings.json", folder / "ProjectSettings.json");
+    fs::copy(source / "Resources", folder / "Resources", fs::copy_options::recursive);
+    fs::copy(source / "Scenes", folder / "Scenes", fs::copy_options::recursive);
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(Content(), ignored);
+    });
+    return folder;
+}
+}  // namespace
+
+const std::filesystem::path& Content() {
+    static const std::filesystem::path folder = MakeContent();
+    return folder;
+}
+
+void WriteInput(const std::string& relativePath, const uint8_t* data, std::size_t size) {
+    const auto file = Content() / relativePath;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+void Refused(const std::function<void()>& body) {
+    try {
+        body();
+    } catch (const Engine::Exception&) {
+    }
+}
+
+void WithEngine(const std::function<void(Engine::Host&)>& body) {
+    Engine::HostOptions options;
+    options.contentFolder = Content();
+    Engine::Host host(options);
+    auto previousSink = Engine::Debug::SetExceptionSink([](std::exception_ptr) {});
+    auto previousLog = Engine::Debug::SetLogSink([](Engine::LogLevel, std::string_view) {});
+    Refused([&] { body(host); });
+    Engine::Debug::SetExceptionSink(std::move(previousSink));
+    Engine::Debug::SetLogSink(std::move(previousLog));
+}
+
+}  // namespace Fuzz
