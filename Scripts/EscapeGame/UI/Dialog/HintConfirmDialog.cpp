@@ -177,7 +177,8 @@ Engine::Task<> HintConfirmDialog::ResumeInternalAsync(Engine::CancellationToken 
     if (_showLoading) {
         _showLoading = false;
         Core::Extensions::TryChangeActive(_loadingObj, true);
-        co_await Engine::Yield();
+        auto frame = Engine::Yield(token);
+        co_await frame;
     }
     auto play = PlayDialogAnimationAsync(_openAnimation, token);
     co_await play;

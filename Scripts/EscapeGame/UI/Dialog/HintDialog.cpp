@@ -121,16 +121,25 @@ Engine::Task<> HintDialog::OpenInternalAsync(Engine::CancellationToken token) {
     return PlayDialogAnimationAsync(_openAnimation, token);
 }
 
+Engine::Task<> HintDialog::OnWillCloseAsync(Engine::CancellationToken token) {
+    // First thing of the close, before a cancelled token can end it.
+    ClearPages();
+    return Checked(token);
+}
+
 Engine::Task<> HintDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    // The slots are emptied and the record released before anything can end the close.
+    ClearPages();
+    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
+    co_await play;
+}
+
+void HintDialog::ClearPages() {
     for (auto& slot : _hintContents) {
         if (!slot) continue;
         slot->Cleanup();
         slot->Owner().SetActive(false);
     }
     ReleaseHintData();
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
-    co_await play;
 }
 
 void HintDialog::OnDestroy() {

@@ -103,10 +103,13 @@ protected:
     void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
     Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> OnWillCloseAsync(Engine::CancellationToken token) override;
     Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
     void OnDestroy() override;
 
 private:
+    // Empties and hides every slot and releases the record.
+    void ClearPages();
     void ReleaseHintData();
 
     Engine::Ref<Core::OrvantaButton> _prevButton;

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "CoreModule/Scripts/Tween/TweenAnimator.h"
+#include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
+#include "CoreModule/Scripts/UI/OrvantaButton.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/Serialization/FieldTable.h"
+#include "Engine/Tasks/CancellationToken.h"
+#include "Engine/Tasks/Task.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RichTextLabel.h"
+#include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/Models/InventoryStockModel.h"
+
+namespace OrvantaGames::Brimwald {
+
+// Where the magic dialogs learn which analyses are active: by default the game system's list
+// (empty in this game; also empty without a game system).
+using ActiveAnalyzeTypeSource = std::function<std::vector<Constants::AnalyzeType>()>;
+std::vector<Constants::AnalyzeType> GameActiveAnalyzeTypes();
+
+class MagicDetailDialogParameter final : public Core::IDialogParameter {
+public:
+    explicit MagicDetailDialogParameter(std::shared_ptr<Brimwald::InventoryStockModel> inventoryStockModel)
+        : _inventoryStockModel(std::move(inventoryStockModel)) {}
+    const std::shared_ptr<Brimwald::InventoryStockModel>& InventoryStockModel() const noexcept { return _inventoryStockModel; }
+    Core::DialogButtonType DialogType() const override { return Core::DialogButtonType::Note; }
+    bool EnableCancel() const override { return true; }
+    bool DisplayBgImage() const override { return true; }
+
+private:
+    std::shared_ptr<Brimwald::InventoryStockModel> _inventoryStockModel;
+};
+
+class MagicDetailDialogResult final : public Core::IDialogResult {
+public:
+    static const std::shared_ptr<MagicDetailDialogResult>& Default() {
+        static const auto instance = std::make_shared<MagicDetailDialogResult>();
+        return instance;
+    }
+    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
+};
+
+// Shows one magic item: its picture and description. For the Barrel (type value 3), while
+// some analysis is active, an analysis button opens the analysis history on top. Opening it
+// clears the game system's selection.
+class MagicDetailDialog final : public Core::DialogBase<MagicDetailDialogParameter, MagicDetailDialogResult> {
+    ENGINE_TYPE_NAME("OrvantaGames.Brimwald.MagicDetailDialog")
+
+public:
+    static constexpr int32_t AnalyzeItemTypeValue = 3;
+
+    MagicDetailDialog() = default;
+    static void DescribeFields(Engine::FieldTable<MagicDetailDialog>& t) {
+        t.Inherit<Core::DialogBase<MagicDetailDialogParameter, MagicDetailDialogResult>>();
+        t.Field("_magicImage", &MagicDetailDialog::_magicImage);
+        t.Field("_descriptionText", &MagicDetailDialog::_descriptionText);
+        t.Field("_analyzeDetailButton", &MagicDetailDialog::_analyzeDetailButton);
+        t.Field("_openAnimation", &MagicDetailDialog::_openAnimation);
+        t.Field("_closeAnimation", &MagicDetailDialog::_closeAnimation);
+    }
+
+    int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::MagicDetail); }
+    std::shared_ptr<MagicDetailDialogResult> CancelValue() const override { return MagicDetailDialogResult::Default(); }
+    std::shared_ptr<MagicDetailDialogResult> CloseValue() const override { return MagicDetailDialogResult::Default(); }
+
+    const std::shared_ptr<InventoryStockModel>& TargetModel() const noexcept { return _targetModel; }
+    // Replaces where the active analyses come from (tests).
+    void SetActiveAnalyzeTypeSource(ActiveAnalyzeTypeSource source) { _activeAnalyzeTypes = std::move(source); }
+
+protected:
+    Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
+    Engine::Task<> SuspendInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
+
+private:
+    Engine::Ref<Engine::UI::Image> _magicImage;
+    Engine::Ref<Engine::UI::RichTextLabel> _descriptionText;
+    Engine::Ref<Core::OrvantaButton> _analyzeDetailButton;
+    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
+    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
+    std::shared_ptr<InventoryStockModel> _targetModel;
+    ActiveAnalyzeTypeSource _activeAnalyzeTypes = GameActiveAnalyzeTypes;
+};
+
+}  // namespace OrvantaGames::Brimwald
