@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -91,7 +92,7 @@ protected:
     // Starts the engine and the services (on the same save store as before, when called again
     // after Stop) and makes the scene; the game is not set up yet.
     void Launch(const Scene& scene) {
-        services.Start();
+        services.Start(1767225600000, content);
         data = std::make_unique<DesignerData>();
         Engine::Screen::SetResolution(4, 4, true);
         for (const char* name : {"UserSystem", "TimeSystem", "GameScoreSystem", "InventorySystem", "GlobalMessageSystem"}) {
@@ -229,6 +230,8 @@ protected:
     }
 
     PermanentServiceHost services;
+    // The content folder the engine starts on; empty: the project's.
+    std::filesystem::path content;
     std::unique_ptr<DesignerData> data;
     Engine::Ref<System> system;
     Engine::Ref<OrvantaGames::Brimwald::CameraManager> cameras;
