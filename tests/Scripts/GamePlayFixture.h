@@ -92,7 +92,7 @@ protected:
     // Starts the engine and the services (on the same save store as before, when called again
     // after Stop) and makes the scene; the game is not set up yet.
     void Launch(const Scene& scene) {
-        services.Start(1767225600000, content);
+        services.Start(1767225600000, contentFolder);
         data = std::make_unique<DesignerData>();
         Engine::Screen::SetResolution(4, 4, true);
         for (const char* name : {"UserSystem", "TimeSystem", "GameScoreSystem", "InventorySystem", "GlobalMessageSystem"}) {
@@ -230,8 +230,8 @@ protected:
     }
 
     PermanentServiceHost services;
-    // The content folder the engine starts on; empty: the project's.
-    std::filesystem::path content;
+    // The content the engine starts on; empty: the project's.
+    std::filesystem::path contentFolder;
     std::unique_ptr<DesignerData> data;
     Engine::Ref<System> system;
     Engine::Ref<OrvantaGames::Brimwald::CameraManager> cameras;

@@ -44,13 +44,13 @@ class GameScreenTest : public Testing::GameWindowFixture {
 protected:
     void SetUp() override {
         static int counter = 0;
-        content = fs::temp_directory_path() /
+        contentFolder = fs::temp_directory_path() /
                   ("orvanta-game-screen-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        fs::remove_all(content);
-        fs::copy(ORVANTA_SOURCE_DIR "/Assets", content, fs::copy_options::recursive);
+        fs::remove_all(contentFolder);
+        fs::copy(ORVANTA_SOURCE_DIR "/Assets", contentFolder, fs::copy_options::recursive);
         for (const char* stage : {"stage_0.json", "stage_1.json"}) {
             fs::copy_file(fs::path(ORVANTA_SOURCE_DIR "/tests/Scripts/EscapeGame/UI/Window/Content/Scenes") / stage,
-                          content / "Scenes" / stage, fs::copy_options::overwrite_existing);
+                          contentFolder / "Scenes" / stage, fs::copy_options::overwrite_existing);
         }
         Testing::StageLoadCounter::loads.clear();
         GameWindowFixture::SetUp();
@@ -59,7 +59,7 @@ protected:
         stages->gameObject()->SetActive(true);
         Save().SetIntValue(OrvantaGames::Core::TutorialManager::TutorialProgressKey, 1);
     }
-    void TearDown() override { fs::remove_all(content); }
+    void TearDown() override { fs::remove_all(contentFolder); }
 
     // Opens the title and starts a new game or continues, to the end of the game screen's opening.
     void Play(const char* button) {
