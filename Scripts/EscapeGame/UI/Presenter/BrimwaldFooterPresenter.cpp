@@ -87,9 +87,14 @@ void BrimwaldFooterPresenter::BindGameEvent() {
     onClick(_leftButton, [](BrimwaldGameSystem& current, const BrimwaldGameSystem::RelatedCameraData& data) {
         current.ChangeCamera(data.leftCutType, Constants::ChangeCameraCutType::Normal);
     });
-    onClick(_bottomButton, [](BrimwaldGameSystem& current, const BrimwaldGameSystem::RelatedCameraData&) {
-        current.BackCamera();
-    });
+    // Back is shown by the back target alone, also on a cut without settings, so it acts on
+    // that alone too (the game system refuses a cut without a back target).
+    if (_bottomButton) {
+        Core::DisposableExtensions::AddTo(_bottomButton->OnClickAsObservable().Subscribe([](Engine::Rx::Unit) {
+            if (auto current = Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>()) current->BackCamera();
+        }),
+                                          _stateDisposable);
+    }
     onClick(_rightButton, [](BrimwaldGameSystem& current, const BrimwaldGameSystem::RelatedCameraData& data) {
         current.ChangeCamera(data.rightCutType, Constants::ChangeCameraCutType::Normal);
     });

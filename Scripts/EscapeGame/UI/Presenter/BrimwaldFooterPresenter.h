@@ -16,7 +16,9 @@ namespace OrvantaGames::Brimwald {
 // The game window's footer: the camera buttons left, back and right. On the game screen it
 // follows the current cut: left and right (with their holders) are shown when the cut's
 // settings name that neighbour, back when the cut has a back target; a cut without settings
-// shows neither left nor right. It slides in while the game is Playing and out otherwise.
+// shows neither left nor right. Left and right move to the neighbour the current settings
+// name (nothing without settings); back moves to the back target. It slides in while the
+// game is Playing and out otherwise.
 // Its bindings last until the next screen change or its destruction; other screens leave
 // the buttons as they stand.
 class BrimwaldFooterPresenter final : public Core::FooterPresenter {

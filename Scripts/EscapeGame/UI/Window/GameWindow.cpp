@@ -6,6 +6,8 @@
 #include "CoreModule/Scripts/System/TutorialManager.h"
 #include "CoreModule/Scripts/System/UserSystem.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogManager.h"
+#include "Engine/Core/Exception.h"
+#include "Engine/Debug/Debug.h"
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Scripts/Constants.h"
@@ -26,11 +28,17 @@ void GameWindow::OnScreenDidChanged(const Engine::Ref<Core::ScreenBase>& screen)
 Engine::Task<> GameWindow::TutorialAsync() {
     auto save = Core::SaveManager::Instance();
     if (!save || save->GetIntValue(Core::TutorialManager::TutorialProgressKey, 0) > 0) co_return;
+    std::shared_ptr<TutorialDialogResult> result;
     if (auto dialogs = Core::DialogManager::Instance()) {
         auto opening = dialogs->OpenDialogAsync<TutorialDialogParameter, TutorialDialogResult>(
             Engine::CancellationToken::None(), static_cast<int32_t>(Constants::DialogType::Tutorial),
             std::make_shared<TutorialDialogParameter>(Constants::TutorialType::First));
-        co_await opening;
+        result = co_await opening;
+    }
+    // Whatever the result, the tutorial counts as seen; none means it could not be shown.
+    if (!result) {
+        Engine::Debug::LogException(std::make_exception_ptr(Engine::InvalidOperationException(
+            "GameWindow: the tutorial dialog (id 10) is not registered; the first tutorial is not shown.")));
     }
     // The service may have gone while the dialog was open.
     if (auto after = Core::SaveManager::Instance()) after->SetIntValue(Core::TutorialManager::TutorialProgressKey, 1);

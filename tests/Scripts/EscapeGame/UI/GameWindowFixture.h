@@ -108,6 +108,8 @@ protected:
                                       OrvantaGames::Core::ScreenSetupParameter::CreateIgnorePushHistory());
         RunUntil([&] { return open.IsCompleted(); });
         ASSERT_TRUE(open.IsCompletedSuccessfully());
+        // The title shows for a while in the game: its first frame has run.
+        Step();
     }
     void FinishTitleAnimation() {
         OrvantaGames::Core::GlobalMessageSystem::Instance()->Notify(

@@ -179,3 +179,48 @@ TEST_F(GameWindowTest, EveryFinishTitleAnimationMessagePlaysTheButtonsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace OrvantaGames::Brimwald;
+
+class TitleReturnTest : public Testing::GameWindowFixture {};
+
+TEST_F(TitleReturnTest, HidingTheTitleSwitchesItsCameraOffAndAReturnPlaysTheButtonsAtOnce) {
+    OpenTitle();
+    auto title = Screen(ScreenState::Title);
+    auto buttons = ScreenPart(ScreenState::Title, "Buttons");
+    auto hide = title->HideAsync({});
+    RunUntil([&] { return hide.IsCompleted(); });
+    ASSERT_TRUE(hide.IsCompletedSuccessfully());
+    EXPECT_FALSE(titleCamera->gameObject()->ActiveSelf());
+
+    // No title animation runs on a return: the buttons come at once.
+    auto back = title->BackInAsync({}, nullptr);
+    Step();
+    EXPECT_TRUE(titleCamera->gameObject()->ActiveSelf());
+    EXPECT_TRUE(buttons->ActiveSelf());
+    auto animator = buttons->GetComponent<OrvantaGames::Core::Tween::TweenAnimator>();
+    EXPECT_TRUE(animator->IsPlaying());
+    RunUntil([&] { return back.IsCompleted(); });
+    ASSERT_TRUE(back.IsCompletedSuccessfully());
+    EXPECT_FLOAT_EQ(animator->CurrentRate(), 1.0f);
+}
+
+TEST_F(TitleReturnTest, AFirstTutorialThatCannotBeShownIsReportedAndCountsAsSeen) {
+    Engine::Destroy(manager->RegisteredDialog(static_cast<int32_t>(Constants::DialogType::Tutorial))->Root());
+    Step();
+    Testing::RecordingExceptionSink sink;
+    OpenTitle();
+    FinishTitleAnimation();
+    Press(ScreenPart(ScreenState::Title, "Buttons/Start"));
+    RunUntil([&] { return Current() == static_cast<int32_t>(ScreenState::Game) && !Blocked(); });
+    Step();
+    EXPECT_EQ(Current(), static_cast<int32_t>(ScreenState::Game));
+    EXPECT_FALSE(manager->IsOpen());
+    EXPECT_EQ(Save().GetIntValue(OrvantaGames::Core::TutorialManager::TutorialProgressKey, 0), 1);
+    ASSERT_EQ(sink.Messages().size(), 1u);
+    EXPECT_NE(sink.Messages()[0].find("tutorial dialog (id 10)"), std::string::npos) << sink.Messages()[0];
+}
+
+}  // namespace
