@@ -268,7 +268,7 @@ private:
                 const Color light = (a.light * qa + b.light * qb + c.light * qc) * q;
                 colour = Color(colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a);
                 if (fog) {
-                    const float f = std::clamp((_fogEnd - d) / (_fogEnd - _fogStart), 0.0f, 1.0f);
+                    const float f = FogKept(d);
                     colour = Color(_fogColor.r + (colour.r - _fogColor.r) * f, _fogColor.g + (colour.g - _fogColor.g) * f,
                                    _fogColor.b + (colour.b - _fogColor.b) * f, colour.a);
                 }
@@ -279,6 +279,19 @@ private:
     }
 
     bool RenderSettingsFog() const { return _fogOn; }
+
+    // The share of a surface's own colour that the fog leaves at depth d.
+    float FogKept(float d) const {
+        switch (_fogMode) {
+            case FogMode::Exponential: return std::clamp(std::exp(-_fogDensity * d), 0.0f, 1.0f);
+            case FogMode::ExponentialSquared: {
+                const float x = _fogDensity * d;
+                return std::clamp(std::exp(-x * x), 0.0f, 1.0f);
+            }
+            case FogMode::Linear:
+            default: return std::clamp((_fogEnd - d) / (_fogEnd - _fogStart), 0.0f, 1.0f);
+        }
+    }
 
     int32_t _width;
     int32_t _height;
@@ -292,8 +305,11 @@ private:
     bool _hasLight = false;
     Vector3 _lightDirection;
     Color _lightColor;
-    bool _fogOn = RenderSettings::Fog() && RenderSettings::GetFogMode() == FogMode::Linear &&
-                  RenderSettings::FogEndDistance() != RenderSettings::FogStartDistance();
+    FogMode _fogMode = RenderSettings::GetFogMode();
+    float _fogDensity = RenderSettings::FogDensity();
+    // Linear fog with no distance between start and end has no formula: no fog.
+    bool _fogOn = RenderSettings::Fog() && (_fogMode != FogMode::Linear ||
+                                            RenderSettings::FogEndDistance() != RenderSettings::FogStartDistance());
     Color _fogColor = RenderSettings::FogColor();
     float _fogStart = RenderSettings::FogStartDistance();
     float _fogEnd = RenderSettings::FogEndDistance();
