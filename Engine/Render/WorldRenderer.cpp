@@ -97,13 +97,21 @@ Surface SurfaceOf(const Renderer& renderer) {
     return s;
 }
 
+// The largest integer not above f, for f well inside the int range.
+int32_t FloorToInt(float f) {
+    const auto i = static_cast<int32_t>(f);
+    return f < static_cast<float>(i) ? i - 1 : i;
+}
+
 // Texture at (u, v), repeating, nearest texel.
 Color Texel(const Texture& t, float u, float v) {
-    u -= std::floor(u);
-    v -= std::floor(v);
-    const int32_t x = std::clamp(static_cast<int32_t>(u * static_cast<float>(t.Width())), 0, t.Width() - 1);
-    const int32_t y = std::clamp(static_cast<int32_t>(v * static_cast<float>(t.Height())), 0, t.Height() - 1);
-    return t.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(t.Width()) + static_cast<std::size_t>(x)];
+    const int32_t w = t.Width(), h = t.Height();
+    if (w <= 0 || h <= 0) return Color::White();
+    int32_t x = FloorToInt(u * static_cast<float>(w)) % w;
+    int32_t y = FloorToInt(v * static_cast<float>(h)) % h;
+    if (x < 0) x += w;
+    if (y < 0) y += h;
+    return t.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
 }
 
 ViewVertex Lerp(const ViewVertex& a, const ViewVertex& b, float t) {
@@ -387,6 +395,14 @@ void DrawWorld(const Camera& camera, FrameBuffer& target) {
     if (width <= 0 || height <= 0) return;
     Scene scene(camera, width, height);
     bool any = false;
+    // Nearest first, so that what they hide fails the depth test before it is shaded.
+    struct Entry {
+        float distance;
+        MeshRenderer* renderer;
+        const Mesh* mesh;
+    };
+    std::vector<Entry> meshes;
+    const Vector3 eye = camera.transform()->Position();
     for (auto& renderer : FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled()) continue;
         auto filter = renderer->Owner().GetComponent<MeshFilter>();
@@ -400,7 +416,11 @@ void DrawWorld(const Camera& camera, FrameBuffer& target) {
             }
             continue;
         }
-        scene.AddMesh(*mesh, renderer->transform()->LocalToWorldMatrix(), SurfaceOf(*renderer), false);
+        meshes.push_back({(renderer->transform()->Position() - eye).SqrMagnitude(), renderer.Get(), mesh});
+    }
+    std::stable_sort(meshes.begin(), meshes.end(), [](const Entry& x, const Entry& y) { return x.distance < y.distance; });
+    for (const auto& entry : meshes) {
+        scene.AddMesh(*entry.mesh, entry.renderer->transform()->LocalToWorldMatrix(), SurfaceOf(*entry.renderer), false);
         any = true;
     }
     for (auto& renderer : FindObjectsOfType<SpriteRenderer>()) {
