@@ -68,12 +68,29 @@ class Child {
 public:
     Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& log,
           int keepFd = -1) {
+        // Everything the child needs is made before the fork: after it only calls that are safe
+        // in a copy of a process with other threads run.
+        std::vector<std::string> environment = env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const std::string name = entry.substr(0, entry.find('='));
+            bool replaced = false;
+            for (const auto& mine : env) replaced = replaced || mine.rfind(name + "=", 0) == 0;
+            if (!replaced) environment.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argStrings = args;
+        std::vector<char*> argv;
+        for (auto& a : argStrings) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string logPath = log.string();
         _pid = ::fork();
         if (_pid != 0) return;
-        for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
         // The player reads its content from Assets/ under the project folder.
         if (::chdir(ORVANTA_SOURCE_DIR) != 0) ::_exit(126);
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0) {
             ::dup2(out, 1);
             ::dup2(out, 2);
@@ -81,10 +98,7 @@ public:
         for (int fd = 3; fd < 256; ++fd) {
             if (fd != keepFd) ::close(fd);
         }
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ~Child() { Stop(); }
@@ -270,7 +284,9 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     const fs::path transcript = out / "transcript.txt";
     Child player({BRIMWALD_PROGRAM, "--data", (out / "save").string(), "--transcript", transcript.string(), "--scene",
                   Play.scene},
-                 {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
+                 // Under the sanitizers the display and sound libraries keep allocations until the
+                 // process ends; the player's own code is leak-checked by the headless tests.
+                 {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
                  out / "player.log");
     const std::string xdo = "DISPLAY=" + display + " " + xdotool->string();
     std::string window;
