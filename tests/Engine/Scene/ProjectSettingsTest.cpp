@@ -49,14 +49,18 @@ TEST_F(ProjectSettingsTest, TheGamesDeviceProfileAndScenes) {
     EXPECT_EQ(settings.DefaultDevice().height, 1920);
     EXPECT_EQ(settings.DefaultDevice().dpi, 440.0f);
     EXPECT_EQ(settings.Scenes().front(), "empty");
-    for (const char* link : {"privacyPolicy", "license", "developerPage"}) {
-        EXPECT_EQ(settings.Link(link).rfind("https://", 0), 0u) << link;
-    }
-    EXPECT_EQ(settings.Link("nowhere"), "");
     for (const auto& scene : settings.Scenes()) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ORVANTA_SOURCE_DIR "/Assets/Scenes/") + scene + ".json"))
             << scene;
     }
+}
+
+TEST_F(ProjectSettingsTest, TheGamesLinksAreWebAddresses) {
+    const auto& settings = ProjectSettings::Current();
+    for (const char* link : {"privacyPolicy", "license", "developerPage"}) {
+        EXPECT_EQ(settings.Link(link).rfind("https://", 0), 0u) << link;
+    }
+    EXPECT_EQ(settings.Link("nowhere"), "");
 }
 
 TEST_F(ProjectSettingsTest, AMissingFileGivesTheDefaultsAndAMalformedOneFails) {
