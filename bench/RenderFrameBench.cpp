@@ -1,10 +1,15 @@
-// One rendered 1080 x 1920 frame of a dungeon room, world and UI, without post-processing:
-// a floor, four walls and a ceiling, 24 props (boxes, spheres and cylinders, some textured)
-// under a directional light with linear fog, seen from where a stage's first cut looks, and
-// the game's UI over it (header and footer bars, buttons with Japanese labels, a rich-text
-// line). On 1 render thread and on every hardware thread; the world and the UI also alone.
+// One rendered 1080 x 1920 frame, world and UI, without post-processing. The world is the
+// sample's stage of the DungeonStart cut seen through that cut's camera, where the project
+// has the game scene and its stage; otherwise a dungeon room of meshes: a floor, four walls
+// and a ceiling, 24 props (boxes, spheres and cylinders, some textured) under a directional
+// light with linear fog. The game's UI goes over it (header and footer bars, buttons with
+// Japanese labels, a rich-text line). On 1 render thread and on every hardware thread; the
+// world and the UI also alone.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -22,6 +27,8 @@
 #include "Engine/Render/Renderer.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Serialization/Json.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -58,6 +65,58 @@ Engine::Ref<Engine::GameObject> Element(const Engine::Ref<Engine::UI::RectTransf
     rect->SetAnchorMax(max);
     rect->SetSizeDelta({0, 0});
     return rect->gameObject();
+}
+
+constexpr const char* Content = ORVANTA_SOURCE_DIR "/Assets";
+
+// The DungeonStart cut's camera of the game scene, looking at the stage it belongs to. False
+// when the project has no such scene, cut or stage.
+bool BuildDungeonStart(Engine::Host& host) {
+    const std::filesystem::path scenes = std::filesystem::path(Content) / "Scenes";
+    std::ifstream in(scenes / "game.json");
+    if (!in || !std::filesystem::is_regular_file(scenes / "stage_1.json")) return false;
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto document = Engine::Json::Parse(text.str());
+    const Engine::JsonValue* cut = nullptr;
+    const Engine::JsonValue* main = nullptr;
+    for (const auto& object : document.at("objects")) {
+        if (object.value("name", "") == "DungeonStart") cut = &object;
+        if (object.value("name", "") == "Main Camera") main = &object;
+    }
+    if (!cut) return false;
+    auto vector = [](const Engine::JsonValue& object, const char* key) {
+        const auto it = object.find(key);
+        if (it == object.end()) return Vector3::Zero();
+        return Vector3(it->value("x", 0.0f), it->value("y", 0.0f), it->value("z", 0.0f));
+    };
+    auto camera = Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+    camera->transform()->SetPosition(vector(*cut, "position"));
+    const Vector3 euler = vector(*cut, "rotation");
+    camera->transform()->SetRotation(Engine::Quaternion::Euler(euler.x, euler.y, euler.z));
+    float fieldOfView = 60.0f;
+    for (const auto& component : cut->at("components")) {
+        if (component.value("type", "") == "Engine.VirtualCamera" && component.contains("fields")) {
+            fieldOfView = component["fields"].value("_fieldOfView", fieldOfView);
+        }
+    }
+    camera->SetFieldOfView(fieldOfView);
+    if (main) {
+        for (const auto& component : main->at("components")) {
+            if (component.value("type", "") != "Engine.Camera" || !component.contains("fields")) continue;
+            const auto& fields = component["fields"];
+            if (fields.contains("_backgroundColor")) {
+                const auto& c = fields["_backgroundColor"];
+                camera->SetBackgroundColor(Color(c.value("r", 0.0f), c.value("g", 0.0f), c.value("b", 0.0f), 1.0f));
+            }
+            if (fields.contains("_farClipPlane")) camera->SetFarClipPlane(fields.value("_farClipPlane", 200.0f));
+        }
+    }
+    Engine::GameObject::Create("sun")->AddComponent<Engine::Light>()->transform()->SetRotation(
+        Engine::Quaternion::Euler(50, -30, 0));
+    auto load = Engine::SceneManager::LoadSceneAsync("stage_1", Engine::LoadSceneMode::Additive);
+    for (int i = 0; i < 10 && !load.IsDone(); ++i) host.Step(1.0f / 60.0f);
+    return load.IsDone();
 }
 
 void BuildRoom() {
@@ -127,16 +186,23 @@ void BM_RenderFrame1080x1920(benchmark::State& state) {
     const int threads = wanted > 0 ? wanted : static_cast<int>(std::thread::hardware_concurrency());
     Engine::RenderWorkers::SetThreadCount(threads);
     {
-        Engine::Host host;
+        Engine::HostOptions options;
+        options.contentFolder = Content;
+        Engine::Host host(options);
         Engine::Screen::SetResolution(1080, 1920, true);
         const auto parts = state.range(1);
-        if (parts & World) BuildRoom();
-        else Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        std::string world = "no world";
+        if (parts & World) {
+            world = BuildDungeonStart(host) ? "DungeonStart" : "mesh room";
+            if (world == "mesh room") BuildRoom();
+        } else {
+            Engine::GameObject::Create("Main Camera")->AddComponent<Engine::Camera>();
+        }
         if (parts & Ui) BuildUi();
         Engine::RenderPipeline::Render();  // glyphs rendered, buffers sized
         for (auto _ : state) Engine::RenderPipeline::Render();
+        state.SetLabel(std::to_string(threads) + " threads, " + world);
     }
-    state.SetLabel(std::to_string(threads) + " threads");
     Engine::RenderWorkers::SetThreadCount(before);
 }
 BENCHMARK(BM_RenderFrame1080x1920)
