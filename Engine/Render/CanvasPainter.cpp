@@ -8,6 +8,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/BlockFont.h"
 #include "Engine/Render/FontText.h"
+#include "Engine/Render/RenderWorkers.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -78,21 +79,29 @@ void DrawImage(FrameBuffer& screen, const UI::Image& image, float x0, float y0, 
     py1 = std::min(py1, screen.Height());
     const float width = x1 - x0;
     const float height = y1 - y0;
-    for (int32_t y = py0; y < py1; ++y) {
-        const float v = (y + 0.5f - y0) / height;
-        for (int32_t x = px0; x < px1; ++x) {
-            const float u = (x + 0.5f - x0) / width;
-            if (u > fill) continue;  // filled from the left
-            Color c(color.r, color.g, color.b, alpha);
-            if (texture) {
-                const Rect r = sprite->GetRect();
-                const Color t = texture->GetPixel(static_cast<int32_t>(std::floor(r.x + u * r.width)),
-                                                  static_cast<int32_t>(std::floor(r.y + v * r.height)));
-                c = Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
+    if (px1 <= px0 || py1 <= py0) return;
+    // Rows are independent: they are spread over the render workers.
+    RenderWorkers::For(py1 - py0, RenderWorkers::RowGrain(px1 - px0), [&](int32_t first, int32_t last) {
+        for (int32_t y = py0 + first; y < py0 + last; ++y) {
+            const float v = (y + 0.5f - y0) / height;
+            Color* row = screen.Row(y);
+            for (int32_t x = px0; x < px1; ++x) {
+                const float u = (x + 0.5f - x0) / width;
+                if (u > fill) continue;  // filled from the left
+                Color c(color.r, color.g, color.b, alpha);
+                if (texture) {
+                    const Rect r = sprite->GetRect();
+                    const Color t = texture->GetPixel(static_cast<int32_t>(std::floor(r.x + u * r.width)),
+                                                      static_cast<int32_t>(std::floor(r.y + v * r.height)));
+                    c = Color(c.r * t.r, c.g * t.g, c.b * t.b, c.a * t.a);
+                }
+                // Source over, as FrameBuffer::BlendPixel.
+                Color& dst = row[x];
+                const float k = 1.0f - c.a;
+                dst = Color(c.r * c.a + dst.r * k, c.g * c.a + dst.g * k, c.b * c.a + dst.b * k, c.a + dst.a * k);
             }
-            screen.BlendPixel(x, y, c);
         }
-    }
+    });
 }
 
 void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string& source, bool rich, float unitScale,

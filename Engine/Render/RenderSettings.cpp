@@ -17,6 +17,7 @@ public:
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
     float fogStart = 0.0f;
     float fogEnd = 300.0f;
+    float fogDensity = 0.01f;
 };
 
 RenderSettingsState& S() { return detail::Runtime::Current().Service<RenderSettingsState>(); }
@@ -42,5 +43,7 @@ float RenderSettings::FogStartDistance() { return S().fogStart; }
 void RenderSettings::SetFogStartDistance(float distance) { S().fogStart = distance; }
 float RenderSettings::FogEndDistance() { return S().fogEnd; }
 void RenderSettings::SetFogEndDistance(float distance) { S().fogEnd = distance; }
+float RenderSettings::FogDensity() { return S().fogDensity; }
+void RenderSettings::SetFogDensity(float density) { S().fogDensity = density; }
 
 }  // namespace Engine

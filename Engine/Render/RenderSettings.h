@@ -10,8 +10,10 @@ enum class AmbientMode : int32_t { Skybox = 0, Trilight = 1, Flat = 3, Custom = 
 enum class FogMode : int32_t { Linear = 1, Exponential = 2, ExponentialSquared = 3 };
 
 // The look of the running engine's scene: sky, ambient light and fog. Each engine starts
-// with the defaults below. The software renderer records these for the stages that set
-// them; it does not shade with them.
+// with the defaults below. The software renderer shades lit meshes with the ambient light
+// and fogs them: Linear by (end - d) / (end - start), Exponential by exp(-density d) and
+// ExponentialSquared by exp(-(density d)^2) of the colour kept, d the depth along the
+// camera's forward axis; the sky is not drawn.
 class RenderSettings {
 public:
     // None by default.
@@ -42,6 +44,9 @@ public:
     static void SetFogStartDistance(float distance);
     static float FogEndDistance();
     static void SetFogEndDistance(float distance);
+    // The exponential modes' density: 0.01 by default.
+    static float FogDensity();
+    static void SetFogDensity(float density);
 };
 
 }  // namespace Engine

@@ -97,13 +97,21 @@ Surface SurfaceOf(const Renderer& renderer) {
     return s;
 }
 
+// The largest integer not above f, for f well inside the int range.
+int32_t FloorToInt(float f) {
+    const auto i = static_cast<int32_t>(f);
+    return f < static_cast<float>(i) ? i - 1 : i;
+}
+
 // Texture at (u, v), repeating, nearest texel.
 Color Texel(const Texture& t, float u, float v) {
-    u -= std::floor(u);
-    v -= std::floor(v);
-    const int32_t x = std::min(static_cast<int32_t>(u * static_cast<float>(t.Width())), t.Width() - 1);
-    const int32_t y = std::min(static_cast<int32_t>(v * static_cast<float>(t.Height())), t.Height() - 1);
-    return t.GetPixel(x, y);
+    const int32_t w = t.Width(), h = t.Height();
+    if (w <= 0 || h <= 0) return Color::White();
+    int32_t x = FloorToInt(u * static_cast<float>(w)) % w;
+    int32_t y = FloorToInt(v * static_cast<float>(h)) % h;
+    if (x < 0) x += w;
+    if (y < 0) y += h;
+    return t.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
 }
 
 ViewVertex Lerp(const ViewVertex& a, const ViewVertex& b, float t) {
@@ -236,17 +244,53 @@ private:
         const float inverseArea = 1.0f / area;
         const Surface& surface = _surfaces[t.surface];
         const bool fog = surface.lit && RenderSettingsFog();
+        // A flat face under one light has the same light at its three corners: no need to
+        // interpolate it.
+        const auto same = [](const Color& x, const Color& y) { return x.r == y.r && x.g == y.g && x.b == y.b; };
+        const bool flatLight = same(a.light, b.light) && same(b.light, c.light);
         const int32_t xs = std::max(0, static_cast<int32_t>(std::floor(t.minX)));
         const int32_t xe = std::min(_width - 1, static_cast<int32_t>(std::ceil(t.maxX)));
         const int32_t ys = std::max(y0, static_cast<int32_t>(std::floor(t.minY)));
         const int32_t ye = std::min(y1 - 1, static_cast<int32_t>(std::ceil(t.maxY)));
+        // Each weight is linear along a row: w(px) = w0 + slope * px. Its slope is fixed per triangle.
+        const float slopeA = (b.y - c.y) * inverseArea;
+        const float slopeB = (c.y - a.y) * inverseArea;
         for (int32_t y = ys; y <= ye; ++y) {
             const float py = static_cast<float>(y) + 0.5f;
+            // The row's pixels where all three weights can be non-negative, widened by a pixel on
+            // each side against rounding; every pixel in it still takes the exact test below,
+            // so the span only skips pixels that test would turn away.
+            int32_t rs = xs, re = xs - 1;
+            const float a0 = (b.x * (c.y - py) - (b.y - py) * c.x) * inverseArea;
+            const float b0 = (c.x * (a.y - py) - (c.y - py) * a.x) * inverseArea;
+            {
+                const float c0 = 1.0f - a0 - b0;
+                const float slopeC = -slopeA - slopeB;
+                float lo = static_cast<float>(xs), hi = static_cast<float>(xe);
+                bool empty = false;
+                const float w0s[3] = {a0, b0, c0};
+                const float slopes[3] = {slopeA, slopeB, slopeC};
+                for (int k = 0; k < 3 && !empty; ++k) {
+                    const float w0 = w0s[k], slope = slopes[k];
+                    if (std::fabs(slope) < 1e-12f) continue;  // flat along the row: the exact test decides
+                    const float edge = -w0 / slope - 0.5f;   // the pixel index where w crosses 0
+                    if (!std::isfinite(edge)) continue;
+                    if (slope > 0.0f) lo = std::max(lo, std::floor(edge) - 1.0f);
+                    else hi = std::min(hi, std::ceil(edge) + 1.0f);
+                    empty = lo > hi;
+                }
+                if (!empty) {
+                    rs = static_cast<int32_t>(lo);
+                    re = static_cast<int32_t>(hi);
+                }
+            }
             Color* row = target.Row(y);
             float* depthRow = depth.data() + static_cast<std::size_t>(y) * _width;
-            for (int32_t x = xs; x <= xe; ++x) {
+            for (int32_t x = rs; x <= re; ++x) {
                 const float px = static_cast<float>(x) + 0.5f;
-                // Barycentric weights, each the share of the sub-triangle opposite its vertex.
+                // Barycentric weights, each the share of the sub-triangle opposite its vertex. The
+                // two triangles of an edge compute its weight from the same terms, so no pixel
+                // along a shared edge falls between them.
                 const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) * inverseArea;
                 const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) * inverseArea;
                 const float wc = 1.0f - wa - wb;
@@ -256,19 +300,19 @@ private:
                 const float q = 1.0f / (qa + qb + qc);
                 const float d = (qa * a.depth + qb * b.depth + qc * c.depth) * q;
                 if (!(d < depthRow[x]) || d < _near || d > _far) continue;
-                const float u = (qa * a.uv.x + qb * b.uv.x + qc * c.uv.x) * q;
-                const float v = (qa * a.uv.y + qb * b.uv.y + qc * c.uv.y) * q;
                 Color colour = surface.albedo;
                 if (surface.texture) {
+                    const float u = (qa * a.uv.x + qb * b.uv.x + qc * c.uv.x) * q;
+                    const float v = (qa * a.uv.y + qb * b.uv.y + qc * c.uv.y) * q;
                     const Color texel =
                         Texel(*surface.texture, u * surface.scale.x + surface.offset.x, v * surface.scale.y + surface.offset.y);
                     if (surface.alphaTest && texel.a < 0.5f) continue;
                     colour = colour * texel;
                 }
-                const Color light = (a.light * qa + b.light * qb + c.light * qc) * q;
+                const Color light = flatLight ? a.light : (a.light * qa + b.light * qb + c.light * qc) * q;
                 colour = Color(colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a);
                 if (fog) {
-                    const float f = std::clamp((_fogEnd - d) / (_fogEnd - _fogStart), 0.0f, 1.0f);
+                    const float f = FogKept(d);
                     colour = Color(_fogColor.r + (colour.r - _fogColor.r) * f, _fogColor.g + (colour.g - _fogColor.g) * f,
                                    _fogColor.b + (colour.b - _fogColor.b) * f, colour.a);
                 }
@@ -279,6 +323,19 @@ private:
     }
 
     bool RenderSettingsFog() const { return _fogOn; }
+
+    // The share of a surface's own colour that the fog leaves at depth d.
+    float FogKept(float d) const {
+        switch (_fogMode) {
+            case FogMode::Exponential: return std::clamp(std::exp(-_fogDensity * d), 0.0f, 1.0f);
+            case FogMode::ExponentialSquared: {
+                const float x = _fogDensity * d;
+                return std::clamp(std::exp(-x * x), 0.0f, 1.0f);
+            }
+            case FogMode::Linear:
+            default: return std::clamp((_fogEnd - d) * _fogInverseRange, 0.0f, 1.0f);
+        }
+    }
 
     int32_t _width;
     int32_t _height;
@@ -292,11 +349,15 @@ private:
     bool _hasLight = false;
     Vector3 _lightDirection;
     Color _lightColor;
-    bool _fogOn = RenderSettings::Fog() && RenderSettings::GetFogMode() == FogMode::Linear &&
-                  RenderSettings::FogEndDistance() != RenderSettings::FogStartDistance();
+    FogMode _fogMode = RenderSettings::GetFogMode();
+    float _fogDensity = RenderSettings::FogDensity();
+    // Linear fog with no distance between start and end has no formula: no fog.
+    bool _fogOn = RenderSettings::Fog() && (_fogMode != FogMode::Linear ||
+                                            RenderSettings::FogEndDistance() != RenderSettings::FogStartDistance());
     Color _fogColor = RenderSettings::FogColor();
     float _fogStart = RenderSettings::FogStartDistance();
     float _fogEnd = RenderSettings::FogEndDistance();
+    float _fogInverseRange = _fogEnd != _fogStart ? 1.0f / (_fogEnd - _fogStart) : 0.0f;
 
     std::vector<Surface> _surfaces;
     std::vector<Triangle> _triangles;
@@ -334,6 +395,14 @@ void DrawWorld(const Camera& camera, FrameBuffer& target) {
     if (width <= 0 || height <= 0) return;
     Scene scene(camera, width, height);
     bool any = false;
+    // Nearest first, so that what they hide fails the depth test before it is shaded.
+    struct Entry {
+        float distance;
+        MeshRenderer* renderer;
+        const Mesh* mesh;
+    };
+    std::vector<Entry> meshes;
+    const Vector3 eye = camera.transform()->Position();
     for (auto& renderer : FindObjectsOfType<MeshRenderer>()) {
         if (!renderer->IsActiveAndEnabled()) continue;
         auto filter = renderer->Owner().GetComponent<MeshFilter>();
@@ -347,7 +416,11 @@ void DrawWorld(const Camera& camera, FrameBuffer& target) {
             }
             continue;
         }
-        scene.AddMesh(*mesh, renderer->transform()->LocalToWorldMatrix(), SurfaceOf(*renderer), false);
+        meshes.push_back({(renderer->transform()->Position() - eye).SqrMagnitude(), renderer.Get(), mesh});
+    }
+    std::stable_sort(meshes.begin(), meshes.end(), [](const Entry& x, const Entry& y) { return x.distance < y.distance; });
+    for (const auto& entry : meshes) {
+        scene.AddMesh(*entry.mesh, entry.renderer->transform()->LocalToWorldMatrix(), SurfaceOf(*entry.renderer), false);
         any = true;
     }
     for (auto& renderer : FindObjectsOfType<SpriteRenderer>()) {

@@ -50,8 +50,12 @@ struct WindowPlay {
     bool screenChanges;
 };
 
-const WindowPlay Play{"advertising", "InterstitialButton",
-                      "module AdvertisingSceneModule Execute", "ad show Interstitial", false};
+// The sample game's title and its start button, where the project has them; otherwise the
+// advertising test scene and its interstitial button.
+const WindowPlay Plays[] = {
+    {"game", "Start", "window GameWindow TitleScreen", "window GameWindow GameScreen", true},
+    {"advertising", "InterstitialButton", "module AdvertisingSceneModule Execute", "ad show Interstitial", false},
+};
 
 std::optional<fs::path> OnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
@@ -68,12 +72,29 @@ class Child {
 public:
     Child(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& log,
           int keepFd = -1) {
+        // Everything the child needs is made before the fork: after it only calls that are safe
+        // in a copy of a process with other threads run.
+        std::vector<std::string> environment = env;
+        for (char** e = environ; *e; ++e) {
+            const std::string entry(*e);
+            const std::string name = entry.substr(0, entry.find('='));
+            bool replaced = false;
+            for (const auto& mine : env) replaced = replaced || mine.rfind(name + "=", 0) == 0;
+            if (!replaced) environment.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argStrings = args;
+        std::vector<char*> argv;
+        for (auto& a : argStrings) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const std::string logPath = log.string();
         _pid = ::fork();
         if (_pid != 0) return;
-        for (const auto& e : env) ::putenv(const_cast<char*>(e.c_str()));
         // The player reads its content from Assets/ under the project folder.
         if (::chdir(ORVANTA_SOURCE_DIR) != 0) ::_exit(126);
-        const int out = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (out >= 0) {
             ::dup2(out, 1);
             ::dup2(out, 2);
@@ -81,10 +102,7 @@ public:
         for (int fd = 3; fd < 256; ++fd) {
             if (fd != keepFd) ::close(fd);
         }
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
+        ::execvpe(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
     ~Child() { Stop(); }
@@ -154,13 +172,16 @@ bool WaitFor(F done, std::chrono::seconds timeout) {
     return true;
 }
 
-// Stops a headless run once the scene has run a second, noting where the button is.
+// Plays a scene headless until its button has been shown for a second (20 s at most),
+// noting where it is.
 class ButtonFinder final : public FrameDriver {
 public:
     explicit ButtonFinder(const char* button) : _button(button) {}
-    bool BeforeFrame() override { return ++_frames < 60; }
+    bool BeforeFrame() override { return _shown < 60 && ++_frames < 1200; }
     void AfterFrame() override {
+        point.reset();
         if (auto object = FindSceneObject(_button)) point = UiTapPoint(*object);
+        _shown = point ? _shown + 1 : 0;
         screenWidth = Engine::Screen::Width();
         screenHeight = Engine::Screen::Height();
     }
@@ -171,6 +192,7 @@ public:
 private:
     const char* _button;
     int _frames = 0;
+    int _shown = 0;
 };
 
 #if ORVANTA_HAVE_X11
@@ -238,16 +260,26 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     if (!xvfb || !xdotool) GTEST_SKIP() << "Xvfb or xdotool is missing (scripts/setup installs xvfb and xdotool)";
 
     // Where the button is on the game's screen, from a headless run of the same scene.
-    RunOptions headless;
-    headless.contentFolder = ORVANTA_SOURCE_DIR "/Assets";
-    headless.firstScene = Play.scene;
-    ButtonFinder finder(Play.button);
-    {
+    const WindowPlay* chosen = nullptr;
+    std::optional<ButtonFinder> finder;
+    for (const auto& play : Plays) {
+        if (!fs::is_regular_file(fs::path(ORVANTA_SOURCE_DIR "/Assets/Scenes") / (std::string(play.scene) + ".json"))) {
+            continue;
+        }
+        RunOptions headless;
+        headless.contentFolder = ORVANTA_SOURCE_DIR "/Assets";
+        headless.firstScene = play.scene;
+        finder.emplace(play.button);
         ScriptRunner runner(headless);
         AddGameExtensions(runner);
-        runner.Drive(finder);
+        runner.Drive(*finder);
+        if (finder->point) {
+            chosen = &play;
+            break;
+        }
     }
-    ASSERT_TRUE(finder.point) << "no " << Play.button << " in " << Play.scene;
+    ASSERT_TRUE(chosen) << "no scene of the project shows a button to click";
+    const WindowPlay& target = *chosen;
 
     const fs::path out = fs::temp_directory_path() / ("brimwald-window-" + std::to_string(::getpid()));
     fs::remove_all(out);
@@ -269,8 +301,10 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
 
     const fs::path transcript = out / "transcript.txt";
     Child player({BRIMWALD_PROGRAM, "--data", (out / "save").string(), "--transcript", transcript.string(), "--scene",
-                  Play.scene},
-                 {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy"},
+                  target.scene},
+                 // Under the sanitizers the display and sound libraries keep allocations until the
+                 // process ends; the player's own code is leak-checked by the headless tests.
+                 {"DISPLAY=" + display, "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
                  out / "player.log");
     const std::string xdo = "DISPLAY=" + display + " " + xdotool->string();
     std::string window;
@@ -282,7 +316,7 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
         std::chrono::seconds(30)))
         << "no window appeared";
     ASSERT_TRUE(player.Running()) << ReadFile(out / "player.log");
-    ASSERT_TRUE(WaitFor([&] { return ReadFile(transcript).find(Play.ready) != std::string::npos; },
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(transcript).find(target.ready) != std::string::npos; },
                         std::chrono::seconds(60)))
         << ReadFile(transcript) << ReadFile(out / "player.log");
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
@@ -298,24 +332,27 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
         if (line.rfind("HEIGHT=", 0) == 0) height = std::stoi(line.substr(7));
     }
     ASSERT_GT(width, 0);
-    const double scale = std::min(static_cast<double>(width) / finder.screenWidth,
-                                  static_cast<double>(height) / finder.screenHeight);
-    const double left = (width - finder.screenWidth * scale) / 2;
-    const double top = (height - finder.screenHeight * scale) / 2;
-    const int x = static_cast<int>(std::lround(left + finder.point->x * scale));
-    const int y = static_cast<int>(std::lround(top + (finder.screenHeight - finder.point->y) * scale));
+    const double scale = std::min(static_cast<double>(width) / finder->screenWidth,
+                                  static_cast<double>(height) / finder->screenHeight);
+    const double left = (width - finder->screenWidth * scale) / 2;
+    const double top = (height - finder->screenHeight * scale) / 2;
+    const int x = static_cast<int>(std::lround(left + finder->point->x * scale));
+    const int y = static_cast<int>(std::lround(top + (finder->screenHeight - finder->point->y) * scale));
     const std::string click = xdo + " mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1";
-    ASSERT_EQ(std::system(click.c_str()), 0) << click;
-
-    EXPECT_TRUE(WaitFor([&] { return ReadFile(transcript).find(Play.opened) != std::string::npos; },
-                        std::chrono::seconds(20)))
-        << ReadFile(transcript);
+    // A button that is still fading in may let the first click pass: a few tries, 3 s apart.
+    bool opened = false;
+    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+        ASSERT_EQ(std::system(click.c_str()), 0) << click;
+        opened = WaitFor([&] { return ReadFile(transcript).find(target.opened) != std::string::npos; },
+                         std::chrono::seconds(3));
+    }
+    EXPECT_TRUE(opened) << ReadFile(transcript);
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const auto after = Screenshot(display);
     Engine::PngWriter::Write(after, out / "after.png");
     EXPECT_GT(Lit(after), 0.2) << "the window still shows the game";
-    if (Play.screenChanges) {
+    if (target.screenChanges) {
         EXPECT_GT(Differing(before, after), 0.05) << "the screen changed after the click (see " << out << ")";
     }
 

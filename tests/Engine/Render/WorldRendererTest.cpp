@@ -175,6 +175,32 @@ TEST_F(World, LinearFogMixesTowardsItsColourWithDepth) {
     EXPECT_EQ(Pixel(0, 0), Color::Black());
 }
 
+TEST_F(World, ExponentialFogsKeepTheirShareOfTheColour) {
+    Shape("Box", {0, 0, 11}, Color(1, 0, 0), Vector3(2, 2, 2));  // front face at depth 10
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogColor(Color(0, 0, 1));
+    RenderSettings::SetFogDensity(0.08f);
+    struct Case {
+        Engine::FogMode mode;
+        float kept;
+    };
+    const Case cases[] = {{Engine::FogMode::Exponential, std::exp(-0.8f)},
+                          {Engine::FogMode::ExponentialSquared, std::exp(-0.64f)}};
+    for (const auto& c : cases) {
+        RenderSettings::SetFogMode(c.mode);
+        RenderPipeline::Render();
+        ExpectColor(At({0, 0, 10}), Color(c.kept, 0, 1 - c.kept), "mode " + std::to_string(static_cast<int>(c.mode)));
+    }
+    // The start and end distances are the linear fog's only.
+    RenderSettings::SetFogStartDistance(3);
+    RenderSettings::SetFogEndDistance(3);
+    RenderPipeline::Render();
+    ExpectColor(At({0, 0, 10}), Color(std::exp(-0.64f), 0, 1 - std::exp(-0.64f)), "start and end ignored");
+    RenderSettings::SetFog(false);
+    RenderPipeline::Render();
+    ExpectColor(At({0, 0, 10}), Color(1, 0, 0), "fog off");
+}
+
 TEST_F(World, TexturesAndSpritesDrawTheirTexels) {
     auto texture = Engine::Texture::Create(2, 1);
     texture->SetPixel(0, 0, Color::Red());
