@@ -72,9 +72,10 @@ void TileButton::PlayReservedFootStampAnimation() {
 
 Engine::Task<> TileButton::PlayClearedAnimation(Engine::CancellationToken token, float delay) {
     token.ThrowIfCancellationRequested();
-    if (delay > 0.0f) co_await Engine::Delay(delay, token);
+    // Taken before the wait: the tile may be gone by its end.
     auto cleared = _clearedEffect;
     auto smoke = _smokeEffect;
+    if (delay > 0.0f) co_await Engine::Delay(delay, token);
     if (cleared) cleared->gameObject()->SetActive(true);
     std::vector<Engine::Task<>> plays;
     if (cleared) plays.push_back(ObservableExtension::PlayAsync(cleared, token, false, false, 0.0f));

@@ -12,8 +12,10 @@
 #include "Engine/Scene/ObjectList.h"
 #include "Engine/Serialization/Json.h"
 #include "Engine/Tasks/CancellationToken.h"
+#include "CoreModule/Scripts/Data/ScreenFxData.h"
 #include "Scripts/Camera/CameraManager.h"
 #include "Scripts/Manager/ScreenFxManager.h"
+#include "tests/Scripts/GameTestSupport.h"
 #include "tests/Support/RecordingSinks.h"
 
 namespace {
@@ -148,6 +150,15 @@ TEST_F(ScreenFxManagerTest, SetupWithoutACameraManagerIsReportedByName) {
     EXPECT_FALSE(fxCamera->Enabled());
     ASSERT_EQ(sink.Messages().size(), 1u);
     EXPECT_NE(sink.Messages()[0].find("no CameraManager"), std::string::npos);
+}
+
+TEST(ScreenFxData, IsARecordOfAColourAndATemplateClearByDefault) {
+    Engine::Host host;
+    auto record = Testing::MakeRecord<OrvantaGames::Core::ScreenFxData>();
+    EXPECT_EQ(record->cameraBackgroundColor, Color(0, 0, 0, 0));
+    EXPECT_FALSE(record->targetPrefab);
+    auto set = Testing::MakeRecord<OrvantaGames::Core::ScreenFxData>(R"({"cameraBackgroundColor": {"r": 1, "g": 0.5, "b": 0, "a": 0.25}})");
+    EXPECT_EQ(set->cameraBackgroundColor, Color(1, 0.5f, 0, 0.25f));
 }
 
 }  // namespace
