@@ -139,7 +139,12 @@ public:
                     if (!event.key.repeat &&
                         (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_BACKSPACE)) {
                         host->PressBack();
+                    } else if (!event.key.repeat && event.key.keysym.sym == SDLK_a) {
+                        host->SetKey(Engine::KeyCode::A, true);  // the debug key of the screenshot tool
                     }
+                    break;
+                case SDL_KEYUP:
+                    if (event.key.keysym.sym == SDLK_a) host->SetKey(Engine::KeyCode::A, false);
                     break;
                 case SDL_WINDOWEVENT:
                     switch (event.window.event) {

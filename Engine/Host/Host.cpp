@@ -117,6 +117,10 @@ void Host::Touch(int32_t fingerId, Vector2 screenPosition, TouchPhase phase) {
 
 void Host::PressBack() { Input::InjectBackPress(); }
 
+void Host::PressKey(KeyCode key) { Input::InjectKeyPress(key); }
+
+void Host::SetKey(KeyCode key, bool down) { Input::InjectKey(key, down); }
+
 int64_t Host::WallClockUnixMilliseconds() const {
     return _startWallClock + static_cast<int64_t>(_realtime * 1000.0);
 }

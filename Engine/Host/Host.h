@@ -9,6 +9,7 @@
 
 #include "Engine/Device/DeviceProfile.h"
 
+#include "Engine/Input/KeyCode.h"
 #include "Engine/Input/Touch.h"
 #include "Engine/Math/Vector2.h"
 
@@ -60,6 +61,10 @@ public:
     void Touch(int32_t fingerId, Vector2 screenPosition, TouchPhase phase);
     // The back key, pressed in the next frame and released in the frame after.
     void PressBack();
+    // A key pressed in the next frame and released in the frame after (the debug keys).
+    void PressKey(KeyCode key);
+    // A key going down or up in the next frame; it stays so until the next change.
+    void SetKey(KeyCode key, bool down);
 
     // The application going to the background (paused true) or coming back, and losing or
     // regaining the focus: every enabled component of an active object hears it at once,

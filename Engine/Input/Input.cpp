@@ -194,10 +194,12 @@ void Input::InjectTap(Vector2 position, int32_t fingerId) {
     state.Batch(1).push_back({InputEvent::Kind::Touch, fingerId, false, position, TouchPhase::Ended});
 }
 
-void Input::InjectBackPress() {
+void Input::InjectBackPress() { InjectKeyPress(KeyCode::Escape); }
+
+void Input::InjectKeyPress(KeyCode key) {
     auto& state = State();
-    state.Batch(0).push_back({InputEvent::Kind::Key, static_cast<int32_t>(KeyCode::Escape), true, {}, TouchPhase::Began});
-    state.Batch(1).push_back({InputEvent::Kind::Key, static_cast<int32_t>(KeyCode::Escape), false, {}, TouchPhase::Began});
+    state.Batch(0).push_back({InputEvent::Kind::Key, static_cast<int32_t>(key), true, {}, TouchPhase::Began});
+    state.Batch(1).push_back({InputEvent::Kind::Key, static_cast<int32_t>(key), false, {}, TouchPhase::Began});
 }
 
 }  // namespace Engine

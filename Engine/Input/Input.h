@@ -51,6 +51,8 @@ public:
     static void InjectTap(Vector2 position, int32_t fingerId = 0);
     // The back key pressed in the next frame and released in the frame after.
     static void InjectBackPress();
+    // The key pressed in the next frame and released in the frame after.
+    static void InjectKeyPress(KeyCode key);
 };
 
 }  // namespace Engine

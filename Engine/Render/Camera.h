@@ -104,8 +104,10 @@ public:
     Ray ScreenPointToRay(Vector3 position) const;
 
     // --- overlay stack ---
-    // Cameras whose pictures are laid over this one's (each still drawn in its own depth
-    // order); a camera is in the stack at most once.
+    // Cameras whose pictures are laid over this one's: while this camera is drawn, each enabled
+    // one of an active object is drawn right after it (not in its own depth order), over its
+    // picture, with its background colour blended over that picture (a clear colour keeps it)
+    // whatever its clear flags. A camera is in the stack at most once.
     const std::vector<Ref<Camera>>& OverlayCameras() const noexcept { return _overlayCameras; }
     bool ContainsOverlayCamera(const Ref<Camera>& camera) const;
     // Appends the camera unless it is none or already in the stack; true when appended.

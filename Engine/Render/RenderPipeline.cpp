@@ -1,6 +1,7 @@
 #include "Engine/Render/RenderPipeline.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -37,7 +38,23 @@ public:
 
 PipelineState& State() { return detail::Runtime::Current().Service<PipelineState>(); }
 
-void RenderCamera(PipelineState& state, Camera& camera) {
+// Lays the colour over every pixel of the picture, source-over (a clear colour changes nothing).
+void BlendOver(FrameBuffer& picture, Color color) {
+    if (color.a <= 0.0f) return;
+    const float keep = 1.0f - color.a;
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        Color* row = picture.Row(y);
+        for (int32_t x = 0; x < picture.Width(); ++x) {
+            Color& p = row[x];
+            p = Color(color.r * color.a + p.r * keep, color.g * color.a + p.g * keep, color.b * color.a + p.b * keep,
+                      color.a + p.a * keep);
+        }
+    }
+}
+
+// overlay: the camera is drawn over the camera whose stack holds it: its target starts with
+// the picture below with its background colour laid over it, whatever its clear flags.
+void RenderCamera(PipelineState& state, Camera& camera, bool overlay = false) {
     const Rect rect = camera.PixelRect();
     const int32_t width = static_cast<int32_t>(rect.width);
     const int32_t height = static_cast<int32_t>(rect.height);
@@ -47,8 +64,14 @@ void RenderCamera(PipelineState& state, Camera& camera) {
 
     FrameBuffer& target = camera.MutableColorTarget();
     if (target.Width() != width || target.Height() != height) target.Resize(width, height);
-    if (camera.ClearFlags() == CameraClearFlags::SolidColor) target.Fill(camera.BackgroundColor());
-    else target.CopyFromRegion(state.frame, x, y);
+    if (overlay) {
+        target.CopyFromRegion(state.frame, x, y);
+        BlendOver(target, camera.BackgroundColor());
+    } else if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
+        target.Fill(camera.BackgroundColor());
+    } else {
+        target.CopyFromRegion(state.frame, x, y);
+    }
     detail::DrawWorld(camera, target);
 
     VolumeManager::Update();
@@ -100,8 +123,25 @@ void RenderPipeline::Render() {
     state.frame.Fill(Color::Black());
     state.trace.clear();
 
-    for (auto& camera : Camera::AllCameras()) {
-        if (auto* c = camera.Get()) detail::Runtime::Guard([&] { RenderCamera(state, *c); });
+    // A drawn camera's overlay stack is drawn right after it; those cameras are not drawn again
+    // in their own depth order.
+    const auto cameras = Camera::AllCameras();
+    std::unordered_set<const Camera*> drawn;
+    for (const auto& camera : cameras) drawn.insert(camera.Get());
+    std::unordered_set<const Camera*> overlays;
+    for (const auto& camera : cameras) {
+        for (const auto& overlay : camera->OverlayCameras()) {
+            if (overlay.Get() != camera.Get() && drawn.count(overlay.Get())) overlays.insert(overlay.Get());
+        }
+    }
+    for (auto& camera : cameras) {
+        auto* c = camera.Get();
+        if (!c || overlays.count(c)) continue;
+        detail::Runtime::Guard([&] { RenderCamera(state, *c); });
+        for (const auto& overlay : c->OverlayCameras()) {
+            auto* o = overlay.Get();
+            if (o && o != c && drawn.count(o)) detail::Runtime::Guard([&] { RenderCamera(state, *o, true); });
+        }
     }
     detail::PaintCanvases(state.frame);
 

@@ -34,7 +34,8 @@ struct RenderTraceEntry {
 //     volume stack is updated; every active renderer feature adds its passes; the passes run
 //     in event order (a pass that throws is reported on the exception channel and the
 //     camera's drawing goes on); the target goes onto the screen at the camera's pixel
-//     rectangle;
+//     rectangle; then the cameras of its overlay stack are drawn the same way, each over the
+//     screen with its background colour blended over it (Camera::OverlayCameras);
 //  3. every canvas that sorts on its own (a root canvas, or a nested one overriding sorting)
 //     draws its elements over the screen, canvases in ascending sorting order (equal orders
 //     in scene order), elements in hierarchy order: images as quads of their colour times

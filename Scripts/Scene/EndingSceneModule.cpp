@@ -66,15 +66,21 @@ void EndingSceneModule::OnBeginExecute(Status) {
 
 Engine::Task<> EndingSceneModule::ShowResultAsync(Engine::CancellationToken cancellationToken) {
     cancellationToken.ThrowIfCancellationRequested();
+    Engine::Ref<EndingSceneModule> self(this);
+    // Every wait below is cut short by the module's destruction; the checks keep a run that a
+    // late completion resumes off a module that is gone.
     auto user = Require<Core::UserSystem>("UserSystem");
     if (!user->IsClear()) {
         (void)co_await Require<Core::DialogManager>("DialogManager")
             ->OpenDialogAsync<ClearDialogParameter, ClearDialogResult>(
                 cancellationToken, static_cast<int32_t>(Constants::DialogType::Clear), std::make_shared<ClearDialogParameter>());
     }
+    cancellationToken.ThrowIfCancellationRequested();
     co_await Require<Core::ReviewSystem>("ReviewSystem")->ShowReviewAsync(cancellationToken);
-    co_await Engine::Delay(_uiDisplayDelay, cancellationToken);
-    co_await Core::ObservableExtension::PlayAsync(_displayUIAnimation, cancellationToken, false, false, 0.0f);
+    cancellationToken.ThrowIfCancellationRequested();
+    co_await Engine::Delay(self->_uiDisplayDelay, cancellationToken);
+    co_await Core::ObservableExtension::PlayAsync(self->_displayUIAnimation, cancellationToken, false, false, 0.0f);
+    cancellationToken.ThrowIfCancellationRequested();
     user->SetClearData();
 
     _buttonDisposable.Setup(Engine::Ref<Engine::Component>(this));

@@ -162,8 +162,8 @@ void GameSceneModule::OnBeginCleanup(Status prevStatus) {
 Engine::Task<> GameSceneModule::CloseWindowAsync(Engine::CancellationToken cancellationToken, Status prevStatus) {
     cancellationToken.ThrowIfCancellationRequested();
     Engine::Ref<GameSceneModule> self(this);
-    co_await Core::WindowManager::Instance()->CloseAsync(cancellationToken);
-    co_await Core::SoundSystem::Instance()->StopAsync(Engine::CancellationToken::None(), 2.0f);
+    if (auto windows = Core::WindowManager::Instance()) co_await windows->CloseAsync(cancellationToken);
+    if (auto sound = Core::SoundSystem::Instance()) co_await sound->StopAsync(Engine::CancellationToken::None(), 2.0f);
     if (!self) co_return;
     SceneModule::OnBeginCleanup(prevStatus);
 }
