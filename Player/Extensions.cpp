@@ -148,6 +148,22 @@ std::string ShortTypeName(std::string_view name) {
     return std::string(dot == std::string_view::npos ? name : name.substr(dot + 1));
 }
 
+// The open dialogs' names, bottom first, without the copy suffix.
+std::vector<std::string> OpenDialogNames() {
+    std::vector<std::string> names;
+    auto manager = Core::DialogManager::Instance();
+    if (!manager) return names;
+    for (const auto& dialog : manager->DialogStack()) {
+        auto root = dialog ? dialog->Root() : Engine::Ref<Engine::GameObject>();
+        std::string name = root ? root->Name() : std::string("?");
+        if (const auto clone = name.rfind("(Clone)"); clone != std::string::npos && clone + 7 == name.size()) {
+            name.resize(clone);
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
 // The current camera cut, each time it changes ("cut Well"; "cut none" when none is shown).
 class CutWatcher {
 public:
@@ -208,13 +224,7 @@ public:
                     });
             }
         }
-        std::vector<std::string> now;
-        if (manager) {
-            for (const auto& dialog : manager->DialogStack()) {
-                auto root = dialog ? dialog->Root() : Engine::Ref<Engine::GameObject>();
-                now.push_back(root ? root->Name() : std::string("?"));
-            }
-        }
+        std::vector<std::string> now = OpenDialogNames();
         // The stack changes at its top: report what left, then what came.
         std::size_t same = 0;
         while (same < now.size() && same < _stack.size() && now[same] == _stack[same]) ++same;
@@ -269,6 +279,38 @@ ProbeResult Module(const std::vector<std::string>& args) {
     return {seen == args[0] + " " + args[1], seen};
 }
 
+// "dialog NAME": the top dialog is NAME; "dialog none": no dialog is open.
+ProbeResult Dialog(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw std::invalid_argument("usage: dialog NAME|none");
+    const auto names = OpenDialogNames();
+    const std::string seen = names.empty() ? std::string("none") : names.back();
+    return {seen == args[0], seen};
+}
+
+// "cut NAME": the current camera cut ("cut None": none).
+ProbeResult Cut(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw std::invalid_argument("usage: cut CUT");
+    const auto wanted = Parse<Constants::CameraCutType>(args[0], "camera cut");
+    auto manager = Brimwald::CameraManager::Instance();
+    Engine::Ref<Brimwald::CameraCut> cut;
+    if (manager) cut = manager->CurrentCamera().Value();
+    const auto type = cut ? cut->CameraCutType() : Constants::CameraCutType::None;
+    return {type == wanted, Engine::EnumToString(type)};
+}
+
+// "screen NAME": the current window's current screen is of that type (without namespace).
+ProbeResult Screen(const std::vector<std::string>& args) {
+    if (args.size() != 1) throw std::invalid_argument("usage: screen NAME");
+    auto manager = Core::WindowManager::Instance();
+    std::string seen = "none";
+    if (manager) {
+        if (auto window = manager->CurrentActiveWindow().Value()) {
+            if (auto screen = window->CurrentActiveScreen().Value()) seen = ShortTypeName(screen->GetTypeName());
+        }
+    }
+    return {seen == args[0], seen};
+}
+
 }  // namespace
 
 void AddGameExtensions(ScriptRunner& runner) {
@@ -286,6 +328,9 @@ void AddGameExtensions(ScriptRunner& runner) {
         probes.Add("solved", [](const auto& args) { return Solved(args, true); });
         probes.Add("unsolved", [](const auto& args) { return Solved(args, false); });
         probes.Add("item", Item);
+        probes.Add("dialog", Dialog);
+        probes.Add("cut", Cut);
+        probes.Add("screen", Screen);
         transcript.AddWatcher(ModuleWatcher{});
         transcript.AddWatcher(GameWatcher{});
         transcript.AddWatcher(WindowWatcher{});
