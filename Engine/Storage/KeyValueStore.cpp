@@ -106,12 +106,15 @@ struct KeyValueStore::Impl {
     ~Impl() { sqlite3_close_v2(db); }
 
     [[noreturn]] void Fail(std::string_view what) const {
-        throw IOException(fmt::format("Save store '{}': {}: {}", path.string(), what,
-                                      db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+        std::string message = fmt::format("Save store '{}': {}: {}", path.string(), what,
+                                          db != nullptr ? sqlite3_errmsg(db) : "out of memory");
+        const int code = db != nullptr ? (sqlite3_errcode(db) & 0xff) : SQLITE_NOMEM;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw SaveStoreDamagedException(std::move(message));
+        throw IOException(std::move(message));
     }
 
     [[noreturn]] void Refuse(std::string_view reason) const {
-        throw IOException(fmt::format("Save store '{}' is damaged or not a save store ({}); the file was left as it is.",
+        throw SaveStoreDamagedException(fmt::format("Save store '{}' is damaged or not a save store ({}); the file was left as it is.",
                                       path.string(), reason));
     }
 

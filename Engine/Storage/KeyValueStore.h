@@ -9,7 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "Engine/Core/Exception.h"
+
 namespace Engine {
+
+// The store's file is damaged: it is not a database, fails its quick check, holds tables this
+// store did not write, or the database found it corrupt while reading or writing.
+ENGINE_DECLARE_EXCEPTION(SaveStoreDamagedException, IOException, "The save store file is damaged.")
 
 // The type a value was stored with.
 enum class ValueType : int32_t { Int = 0, Long = 1, Float = 2, String = 3 };
@@ -31,9 +37,11 @@ std::string_view ToString(ValueType type);
 // FormatException naming the key when read; TypeOf, HasKey and MoveKey still see it.
 //
 // Damage: a file that is not a database, fails its quick check, or holds tables this
-// store did not write is refused with an IOException naming the file; the file is left
-// exactly as it was, never replaced or deleted. Failures of the database while reading
-// or writing also raise IOException.
+// store did not write is refused with a SaveStoreDamagedException (an IOException) naming
+// the file; the file is left exactly as it was, never replaced or deleted (OpenOrSetAside,
+// SaveStoreRecovery.h, moves it aside and starts anew). Failures of the database while
+// reading or writing raise IOException; SaveStoreDamagedException when it finds the file
+// corrupt.
 //
 // A store is movable, not copyable. A default-constructed, closed or moved-from store
 // throws ObjectDisposedException from every value operation. Main thread only.

@@ -320,7 +320,7 @@ TEST_P(KeyValueStoreDamage, OpenThrowsNamingThePathAndLeavesTheFileUnchanged) {
     try {
         KeyValueStore store(file);
         ADD_FAILURE() << "no exception";
-    } catch (const Engine::IOException& e) {
+    } catch (const Engine::SaveStoreDamagedException& e) {
         EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
     }
     EXPECT_EQ(ReadBytes(file), before);
