@@ -157,4 +157,21 @@ TEST(SamplePlay, AStoppedGameContinuesFromItsSaveToTheEnding) {
     EXPECT_EQ(saved.items, PlayedItems);
 }
 
+// The back key on the bare game screen quits the application: the run ends there.
+TEST(SamplePlay, TheBackKeyOnTheBareGameScreenQuits) {
+    SaveFolder data("quit");
+    std::vector<Step> steps;
+    for (const auto& step : LoadScript(Scripts / "playthrough.play")) {
+        steps.push_back(step);
+        if (step.text == "png start") break;
+    }
+    ASSERT_EQ(steps.back().text, "png start");
+    for (auto& step : ParseScript("check dialog none\nback\n", "quit")) steps.push_back(step);
+    const auto result = Play(steps, data.Path());
+    ASSERT_TRUE(result.succeeded) << "line " << result.line << ": " << result.failure;
+    ASSERT_FALSE(result.transcript.empty());
+    const std::string& last = result.transcript.back();
+    EXPECT_EQ(last.substr(last.size() - std::string("application quit").size()), "application quit");
+}
+
 }  // namespace
