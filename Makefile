@@ -30,8 +30,8 @@ fuzz:
 
 # Plays the game: in a window when a display is there, otherwise the play script headless,
 # with its transcript and frames under out/.
-PLAY_SCENE  ?= advertising
-PLAY_SCRIPT ?= Assets/Scripts/advertising.play
+PLAY_SCENE  ?= game
+PLAY_SCRIPT ?= Assets/Scripts/playthrough.play
 play: configure
 	cmake --build $(BUILD) -j $(JOBS) --target brimwald
 	@if [ -n "$$DISPLAY" ]; then \

@@ -33,11 +33,39 @@ constexpr float TapRayLength = 50.0f;
 
 }  // namespace
 
+namespace {
+
+// The object's name is the path's last part and its ancestors' names the parts before it
+// (a copy's "(Clone)" suffix left out).
+bool SameName(std::string_view name, std::string_view part) {
+    if (name == part) return true;
+    constexpr std::string_view clone = "(Clone)";
+    return name.size() == part.size() + clone.size() && name.substr(0, part.size()) == part &&
+           name.substr(part.size()) == clone;
+}
+
+bool MatchesPath(const Engine::Transform& transform, std::string_view path) {
+    const Engine::Transform* at = &transform;
+    for (;;) {
+        const auto slash = path.rfind('/');
+        const auto part = slash == std::string_view::npos ? path : path.substr(slash + 1);
+        auto object = at->gameObject();
+        if (!object || !SameName(object->Name(), part)) return false;
+        if (slash == std::string_view::npos) return true;
+        path = path.substr(0, slash);
+        auto parent = at->Parent();
+        if (!parent) return false;
+        at = parent.Get();
+    }
+}
+
+}  // namespace
+
 Engine::Ref<Engine::GameObject> FindSceneObject(std::string_view name, bool includeInactive) {
     Engine::Ref<Engine::GameObject> inactive;
     for (auto& transform : Engine::FindObjectsOfType<Engine::Transform>(includeInactive)) {
         auto object = transform->gameObject();
-        if (!object || object->Name() != name) continue;
+        if (!object || !MatchesPath(*transform, name)) continue;
         if (object->ActiveInHierarchy()) return object;
         if (!inactive) inactive = object;
     }

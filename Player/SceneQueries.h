@@ -11,7 +11,8 @@
 namespace OrvantaGames::Brimwald::Player {
 
 // The first scene object of that name in scene order (active ones before inactive ones when
-// includeInactive), or none.
+// includeInactive), or none. A name with '/' is the end of a path of names ("Footer/Left": an
+// object "Left" whose parent is "Footer").
 Engine::Ref<Engine::GameObject> FindSceneObject(std::string_view name, bool includeInactive = false);
 
 // Where a tap lands on a UI element: the centre of its rectangle in screen pixels. None when

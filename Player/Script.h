@@ -20,6 +20,7 @@ namespace OrvantaGames::Brimwald::Player {
 //                                     (30 by default)
 //   tap object NAME                   a world object, through the main camera
 //   tap ui NAME                       the centre of a UI element
+//                                     (NAME may be the end of a path: "Footer/Panel/Left")
 //   tap point X Y                     a screen point (pixels from the bottom-left corner)
 //   back                              the back key
 //   png NAME                          the frame as NAME.png in the frames folder

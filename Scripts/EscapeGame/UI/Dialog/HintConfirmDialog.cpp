@@ -12,6 +12,7 @@
 #include "Engine/Tasks/FrameWaits.h"
 #include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/TextDialogOpener.h"
+#include "Scripts/EscapeGame/UI/Presenter/BrimwaldHeaderPresenter.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::HintConfirmDialog)
@@ -51,6 +52,9 @@ Constants::MysteryType HintConfirmDialog::TargetMysteryType() const {
 
 void HintConfirmDialog::OnCreatedInternal() {
     DialogBase::OnCreatedInternal();
+    // The header's hint button opens this dialog (it asks for the game system's next mystery too).
+    BrimwaldHeaderPresenter::SetHintConfirmOpener(
+        [](Engine::CancellationToken token, Constants::MysteryType) { return OpenForNextMysteryAsync(std::move(token)); });
     Core::Extensions::TryChangeActive(_loadingObj, false);
     ResetDialogAnimation(_openAnimation);
 }
