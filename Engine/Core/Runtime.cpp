@@ -70,16 +70,11 @@ void Runtime::RunPoint(FramePoint point) {
     auto& polled = _polled[static_cast<int>(point)];
     polled.swap(list);
     std::size_t kept = 0;
-    for (std::size_t i = 0; i < polled.size(); ++i) {
-        FrameWaiter* waiter = polled[i];
-        bool done = true;
-        try {
-            done = waiter->Poll();
-        } catch (...) {
-            Debug::LogCurrentException();
-        }
-        if (done) waiter->Release();
-        else polled[kept++] = waiter;
+    const std::size_t count = polled.size();
+    FrameWaiter** waiters = polled.data();
+    for (std::size_t i = 0; i < count; ++i) {
+        FrameWaiter* waiter = waiters[i];
+        if (!waiter->Step()) waiters[kept++] = waiter;
     }
     polled.resize(kept);
     polled.insert(polled.end(), list.begin(), list.end());
@@ -102,7 +97,16 @@ namespace {
 class FunctionWaiter final : public FrameWaiter {
 public:
     explicit FunctionWaiter(std::function<bool()> poll) : _poll(std::move(poll)) {}
-    bool Poll() override { return _poll(); }
+    bool Step() noexcept override {
+        bool done = true;
+        try {
+            done = _poll();
+        } catch (...) {
+            Debug::LogCurrentException();
+        }
+        if (done) delete this;
+        return done;
+    }
     void Release() noexcept override { delete this; }
 
 private:

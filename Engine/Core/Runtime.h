@@ -40,14 +40,15 @@ struct SceneRecord {
     std::vector<GameObject*> roots;
 };
 
-// A party waiting at a frame point (the frame waits of the task layer). The point polls it
-// once per occurrence and lets go of it (Release) once Poll gave true or threw, or when the
-// engine shuts down. It is reached through a plain pointer, so the points' lists stay flat
-// and are reused from frame to frame.
+// A party waiting at a frame point (the frame waits of the task layer). The point steps it
+// once per occurrence; a step polls the wait and, once it is over (or polling failed, which
+// the waiter reports itself), lets go of the waiter and gives true. When the engine shuts
+// down, the point lets go of the waiters left (Release). It is reached through a plain
+// pointer, so the points' lists stay flat and are reused from frame to frame.
 class FrameWaiter {
 public:
-    // True when the wait is over.
-    virtual bool Poll() = 0;
+    // Polls once; true when the wait is over and the waiter has been let go of.
+    virtual bool Step() noexcept = 0;
     virtual void Release() noexcept = 0;
 
 protected:

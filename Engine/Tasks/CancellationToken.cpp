@@ -74,7 +74,7 @@ CancellationToken CancellationToken::Canceled() {
     return CancellationToken(state);
 }
 
-bool CancellationToken::IsCancellationRequested() const noexcept { return _state && _state->canceled; }
+bool CancellationToken::StateCanceled() const noexcept { return _state->canceled; }
 
 void CancellationToken::ThrowIfCancellationRequested() const {
     if (IsCancellationRequested()) throw OperationCanceledException(*this);

@@ -36,7 +36,7 @@ public:
 
     // False only for None(): nothing can ever cancel it.
     bool CanBeCanceled() const noexcept { return static_cast<bool>(_state); }
-    bool IsCancellationRequested() const noexcept;
+    bool IsCancellationRequested() const noexcept { return _state && StateCanceled(); }
     // Throws OperationCanceledException carrying this token when cancellation was requested.
     void ThrowIfCancellationRequested() const;
 
@@ -54,6 +54,7 @@ public:
 private:
     friend class CancellationTokenSource;
     friend class CancellationTokenRegistration;
+    bool StateCanceled() const noexcept;
     explicit CancellationToken(std::shared_ptr<detail::CancellationState> state) : _state(std::move(state)) {}
 
     std::shared_ptr<detail::CancellationState> _state;

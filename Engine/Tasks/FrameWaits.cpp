@@ -10,84 +10,110 @@ namespace Engine {
 
 namespace {
 
-// A frame wait: the task's state and the frame point's waiter in one pooled object. The
-// point is the wait's only producer: when it lets go of a wait that has not ended (the
-// engine shuts down), the task is abandoned.
-class FrameWait final : public detail::TaskState<void>, public detail::FrameWaiter {
+// A frame wait: the task's state and the frame point's waiter in one pooled object, one
+// class per kind (Over: whether the wait is over at this occurrence of its point). The point
+// is the wait's only producer: when it lets go of a wait that has not ended (the engine shuts
+// down), the task is abandoned.
+template <class Derived>
+class FrameWait : public detail::TaskState<void>, public detail::FrameWaiter {
 public:
-    enum class Kind : uint8_t { Yield, NextFrame, Delay, DelayFrame, Until, While };
+    explicit FrameWait(CancellationToken token) : _token(std::move(token)) { ExemptFromPendingList(); }
 
-    FrameWait(Kind kind, CancellationToken token) : _token(std::move(token)), _kind(kind) { ExemptFromPendingList(); }
-
-    bool Poll() override {
-        if (_token.CanBeCanceled() && _token.IsCancellationRequested()) {
-            detail::TrySetStateFailure(this, std::make_exception_ptr(OperationCanceledException(_token)));
-            return true;
+    bool Step() noexcept final {
+        // The point's reference keeps the state alive through the resumption.
+        if (_token.IsCancellationRequested()) {
+            StageFailure(std::make_exception_ptr(OperationCanceledException(_token)));
+        } else {
+            try {
+                if (!static_cast<Derived*>(this)->Over()) return false;
+                StageSuccess();
+            } catch (...) {
+                StageFailure(std::current_exception());
+            }
         }
-        bool done = false;
-        try {
-            done = Over();
-        } catch (...) {
-            detail::TrySetStateFailure(this, std::current_exception());
-            return true;
-        }
-        if (done) detail::TrySetStateResult<void>(this);
-        return done;
-    }
-
-    void Release() noexcept override {
-        Abandon();
-        ReleaseRef();
-    }
-
-    int32_t frames = 0;  // NextFrame: the frame of the call; DelayFrame: frames left
-    float seconds = 0.0f;
-    DelayType delayType = DelayType::Scaled;
-    double elapsed = 0.0;
-    std::function<bool()> predicate;
-
-private:
-    bool Over() {
-        switch (_kind) {
-            case Kind::Yield:
-                return true;
-            case Kind::NextFrame:
-                return Time::FrameCount() != frames;
-            case Kind::Delay:
-                elapsed += delayType == DelayType::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
-                return detail::DelayElapsed(elapsed, seconds);
-            case Kind::DelayFrame:
-                return --frames == 0;
-            case Kind::Until:
-                return predicate();
-            case Kind::While:
-                return !predicate();
-        }
+        Publish();
+        LetGo();
         return true;
     }
 
+    void Release() noexcept final {
+        Abandon();
+        LetGo();
+    }
+
+private:
+    void LetGo() noexcept {
+        if (DropRef()) delete static_cast<Derived*>(this);
+    }
+
     CancellationToken _token;
-    Kind _kind;
 };
 
-// Starts a wait at point; setup fills in what its kind tests.
-template <class Setup>
-Task<> StartFrameWait(FramePoint point, CancellationToken& token, FrameWait::Kind kind, Setup setup) {
+class YieldWait final : public FrameWait<YieldWait> {
+public:
+    using FrameWait::FrameWait;
+    static bool Over() noexcept { return true; }
+};
+
+class NextFrameWait final : public FrameWait<NextFrameWait> {
+public:
+    NextFrameWait(CancellationToken token, int32_t frame) : FrameWait(std::move(token)), _frame(frame) {}
+    bool Over() const noexcept { return Time::FrameCount() != _frame; }
+
+private:
+    int32_t _frame;  // the frame of the call
+};
+
+class DelayWait final : public FrameWait<DelayWait> {
+public:
+    DelayWait(CancellationToken token, float seconds, DelayType type)
+        : FrameWait(std::move(token)), _seconds(seconds), _type(type) {}
+    bool Over() noexcept {
+        _elapsed += _type == DelayType::Scaled ? Time::DeltaTime() : Time::UnscaledDeltaTime();
+        return detail::DelayElapsed(_elapsed, _seconds);
+    }
+
+private:
+    double _elapsed = 0.0;
+    float _seconds;
+    DelayType _type;
+};
+
+class DelayFrameWait final : public FrameWait<DelayFrameWait> {
+public:
+    DelayFrameWait(CancellationToken token, int32_t frames) : FrameWait(std::move(token)), _frames(frames) {}
+    bool Over() noexcept { return --_frames == 0; }
+
+private:
+    int32_t _frames;  // frames left
+};
+
+class PredicateWait final : public FrameWait<PredicateWait> {
+public:
+    PredicateWait(CancellationToken token, std::function<bool()> predicate, bool until)
+        : FrameWait(std::move(token)), _predicate(std::move(predicate)), _until(until) {}
+    bool Over() { return _predicate() == _until; }
+
+private:
+    std::function<bool()> _predicate;
+    bool _until;
+};
+
+// Starts a wait of type W at point, made from args after the token.
+template <class W, class... Args>
+Task<> StartFrameWait(FramePoint point, CancellationToken& token, Args&&... args) {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled(token);
     try {
         auto& runtime = detail::Runtime::Current();
-        auto* wait = new FrameWait(kind, std::move(token));
+        auto* wait = new W(std::move(token), std::forward<Args>(args)...);
         auto task = detail::TaskAccess::Make(detail::StatePtr<detail::TaskState<void>>(wait));
-        setup(*wait);
-        wait->AddRef();  // the point's reference, given up in Release
+        wait->AddRef();  // the point's reference, given up when it lets go
         runtime.AddWaiter(point, wait);
         return task;
     } catch (...) {
         return Task<>::FromException(std::current_exception());
     }
 }
-
-void NoSetup(FrameWait&) {}
 
 }  // namespace
 
@@ -96,14 +122,14 @@ bool detail::DelayElapsed(double elapsed, float seconds) noexcept {
 }
 
 Task<> Yield(FramePoint point, CancellationToken token) {
-    return StartFrameWait(point, token, FrameWait::Kind::Yield, NoSetup);
+    return StartFrameWait<YieldWait>(point, token);
 }
 
 Task<> Yield(CancellationToken token) { return Yield(FramePoint::Update, std::move(token)); }
 
 Task<> NextFrame(FramePoint point, CancellationToken token) {
-    return StartFrameWait(point, token, FrameWait::Kind::NextFrame,
-                          [start = Time::FrameCount()](FrameWait& wait) { wait.frames = start; });
+    const int32_t start = Time::FrameCount();
+    return StartFrameWait<NextFrameWait>(point, token, start);
 }
 
 Task<> NextFrame(CancellationToken token) { return NextFrame(FramePoint::Update, std::move(token)); }
@@ -113,10 +139,7 @@ Task<> Delay(float seconds, CancellationToken token) {
 }
 
 Task<> Delay(float seconds, DelayType type, FramePoint point, CancellationToken token) {
-    return StartFrameWait(point, token, FrameWait::Kind::Delay, [seconds, type](FrameWait& wait) {
-        wait.seconds = seconds;
-        wait.delayType = type;
-    });
+    return StartFrameWait<DelayWait>(point, token, seconds, type);
 }
 
 Task<> DelayFrame(int32_t frames, FramePoint point, CancellationToken token) {
@@ -126,7 +149,7 @@ Task<> DelayFrame(int32_t frames, FramePoint point, CancellationToken token) {
             std::make_exception_ptr(ArgumentOutOfRangeException("The frame count of a delay cannot be negative.")));
     }
     if (frames == 0) return Task<>::CompletedTask();
-    return StartFrameWait(point, token, FrameWait::Kind::DelayFrame, [frames](FrameWait& wait) { wait.frames = frames; });
+    return StartFrameWait<DelayFrameWait>(point, token, frames);
 }
 
 Task<> DelayFrame(int32_t frames, CancellationToken token) {
@@ -137,8 +160,7 @@ Task<> WaitUntil(std::function<bool()> predicate, FramePoint point, Cancellation
     if (!predicate) {
         return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("The predicate is required.")));
     }
-    return StartFrameWait(point, token, FrameWait::Kind::Until,
-                          [&predicate](FrameWait& wait) { wait.predicate = std::move(predicate); });
+    return StartFrameWait<PredicateWait>(point, token, std::move(predicate), true);
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
@@ -149,8 +171,7 @@ Task<> WaitWhile(std::function<bool()> predicate, FramePoint point, Cancellation
     if (!predicate) {
         return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("The predicate is required.")));
     }
-    return StartFrameWait(point, token, FrameWait::Kind::While,
-                          [&predicate](FrameWait& wait) { wait.predicate = std::move(predicate); });
+    return StartFrameWait<PredicateWait>(point, token, std::move(predicate), false);
 }
 
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token) {

@@ -83,10 +83,15 @@ public:
 
     bool await_ready() const noexcept { return !_state->IsPending(); }
     void await_suspend(std::coroutine_handle<> awaiting) {
-        // On an abandoned state the awaiting frame is destroyed right here, this awaiter
-        // with it; the local keeps the state alive until the call returns.
-        auto keep = _state;
-        keep->AddContinuation(TaskContinuation(awaiting));
+        TaskState<T>* state = _state.get();
+        if (state->IsAbandoned()) {
+            // The awaiting frame is destroyed right here, this awaiter with it; the local
+            // keeps the state alive until the call returns.
+            StatePtr<TaskState<T>> keep(state);
+            keep->AddContinuation(TaskContinuation(awaiting));
+            return;
+        }
+        state->AddContinuation(TaskContinuation(awaiting));
     }
     T await_resume() {
         _state->ThrowIfNotSucceeded();

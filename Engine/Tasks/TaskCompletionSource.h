@@ -27,6 +27,11 @@ public:
         TaskCompletionSource(other).Swap(*this);
         return *this;
     }
+    // Takes over other's source; other is left with this one's former source (released with it).
+    TaskCompletionSource& operator=(TaskCompletionSource&& other) noexcept {
+        Swap(other);
+        return *this;
+    }
     ~TaskCompletionSource() { _state->ReleaseProducer(); }
 
     Engine::Task<T> Task() const { return detail::TaskAccess::Make(_state); }

@@ -134,50 +134,66 @@ private:
     F _f;
 };
 
-// One party waiting for a task: a suspended coroutine or a callback.
+// One party waiting for a task: a suspended coroutine or a callback, held in one word (a
+// callback's address carries a set low bit; frames and callbacks are at least 2-aligned).
 // A coroutine continuation owns its frame: destroying the continuation without running it
 // destroys the frame (nothing will ever resume it).
 class TaskContinuation {
 public:
-    explicit TaskContinuation(std::coroutine_handle<> handle) noexcept : _handle(handle) {}
+    TaskContinuation() noexcept = default;
+    explicit TaskContinuation(std::coroutine_handle<> handle) noexcept
+        : _word(reinterpret_cast<std::uintptr_t>(handle.address())) {}
     // Takes ownership of callback.
-    explicit TaskContinuation(TaskCallback* callback) noexcept : _callback(callback) {}
-    TaskContinuation(TaskContinuation&& other) noexcept
-        : _handle(std::exchange(other._handle, {})), _callback(std::exchange(other._callback, nullptr)) {}
+    explicit TaskContinuation(TaskCallback* callback) noexcept
+        : _word(callback ? reinterpret_cast<std::uintptr_t>(callback) | kCallbackBit : 0) {}
+    TaskContinuation(TaskContinuation&& other) noexcept : _word(std::exchange(other._word, 0)) {}
     TaskContinuation& operator=(TaskContinuation&& other) noexcept {
         if (this != &other) {
             Reset();
-            _handle = std::exchange(other._handle, {});
-            _callback = std::exchange(other._callback, nullptr);
+            _word = std::exchange(other._word, 0);
         }
         return *this;
     }
     TaskContinuation(const TaskContinuation&) = delete;
     TaskContinuation& operator=(const TaskContinuation&) = delete;
-    ~TaskContinuation() { Reset(); }
+    ~TaskContinuation() {
+        if (_word) Reset();
+    }
+
+    explicit operator bool() const noexcept { return _word != 0; }
 
     // Runs it once. A callback that throws is reported on the exception channel.
     void Run() noexcept {
+        std::uintptr_t word = std::exchange(_word, 0);
+        if (!word) return;
+        if (!(word & kCallbackBit)) {
+            // Resuming a frame cannot throw: a coroutine body keeps its failures in its task.
+            std::coroutine_handle<>::from_address(reinterpret_cast<void*>(word)).resume();
+            return;
+        }
+        RunCallback(reinterpret_cast<TaskCallback*>(word & ~kCallbackBit));
+    }
+
+private:
+    static constexpr std::uintptr_t kCallbackBit = 1;
+
+    [[gnu::noinline]] static void RunCallback(TaskCallback* raw) noexcept {
+        std::unique_ptr<TaskCallback> callback(raw);
         try {
-            if (_handle) {
-                std::exchange(_handle, {}).resume();
-            } else if (_callback) {
-                std::unique_ptr<TaskCallback> callback(std::exchange(_callback, nullptr));
-                callback->Invoke();
-            }
+            callback->Invoke();
         } catch (...) {
             Debug::LogCurrentException();
         }
     }
 
-private:
-    void Reset() noexcept {
-        if (_handle) std::exchange(_handle, {}).destroy();
-        delete std::exchange(_callback, nullptr);
+    [[gnu::noinline]] void Reset() noexcept {
+        std::uintptr_t word = std::exchange(_word, 0);
+        if (!word) return;
+        if (word & kCallbackBit) delete reinterpret_cast<TaskCallback*>(word & ~kCallbackBit);
+        else std::coroutine_handle<>::from_address(reinterpret_cast<void*>(word)).destroy();
     }
 
-    std::coroutine_handle<> _handle;
-    TaskCallback* _callback = nullptr;
+    std::uintptr_t _word = 0;
 };
 
 class TaskStateBase;
@@ -254,6 +270,8 @@ public:
     void ReleaseRef() noexcept {
         if (--_refs == 0) delete this;
     }
+    // Drops one reference without freeing: true when it was the last (the caller frees it).
+    bool DropRef() noexcept { return --_refs == 0; }
 
     // Producer handles (completion sources): when the last one goes, a state still pending is
     // abandoned.
@@ -264,6 +282,7 @@ public:
 
     TaskStatus Status() const noexcept { return _status; }
     bool IsPending() const noexcept { return _status == TaskStatus::Pending; }
+    bool IsAbandoned() const noexcept { return _abandoned; }
     const std::exception_ptr& Failure() const noexcept { return _failure; }
     void MarkObserved() noexcept { _observed = true; }
 
@@ -276,7 +295,7 @@ public:
         }
         if (_abandoned) return;
         if (!_first) {
-            _first.emplace(std::move(continuation));
+            _first = std::move(continuation);
             if (!_tracked && !_untracked) TrackPending(*this);
         } else {
             _more.push_back(std::move(continuation));
@@ -304,16 +323,12 @@ public:
         if (_tracked) UntrackPending(*this);
         _status = _staged;
         if (!_first) return;
-        TaskContinuation first = std::move(*_first);
-        _first.reset();
         if (_more.empty()) {
-            first.Run();
+            // The one waiting party: nothing to set aside.
+            _first.Run();
             return;
         }
-        auto more = std::move(_more);
-        _more.clear();
-        first.Run();
-        for (auto& continuation : more) continuation.Run();
+        PublishToAll();
     }
 
     // The producer is gone: nothing will ever complete this state.
@@ -322,11 +337,8 @@ public:
         if (_tracked) UntrackPending(*this);
         _abandoned = true;
         auto first = std::move(_first);
-        _first.reset();
         auto more = std::move(_more);
         _more.clear();
-        first.reset();
-        more.clear();
     }
 
     // Throws the failure of an ended state; a pending one is an invalid operation.
@@ -342,6 +354,14 @@ protected:
     void ExemptFromPendingList() noexcept { _untracked = true; }
 
 private:
+    [[gnu::noinline]] void PublishToAll() noexcept {
+        TaskContinuation first = std::move(_first);
+        auto more = std::move(_more);
+        _more.clear();
+        first.Run();
+        for (auto& continuation : more) continuation.Run();
+    }
+
     friend void TrackPending(TaskStateBase&) noexcept;
     friend void UntrackPending(TaskStateBase&) noexcept;
     friend void AbandonAllPendingTasks() noexcept;
@@ -355,7 +375,7 @@ private:
     bool _tracked = false;
     bool _untracked = false;
     std::exception_ptr _failure;
-    std::optional<TaskContinuation> _first;
+    TaskContinuation _first;
     std::vector<TaskContinuation> _more;
     TaskStateBase* _previousPending = nullptr;
     TaskStateBase* _nextPending = nullptr;
