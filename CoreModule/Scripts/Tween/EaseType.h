@@ -4,6 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "Engine/Core/EnumTraits.h"
 
 namespace OrvantaGames::Core::Tween {
@@ -163,7 +167,17 @@ inline constexpr float BackOvershootInOut = 2.5949094f;  // 1.70158 × 1.525
 inline constexpr float ElasticPeriod = 0.3f;
 inline constexpr float ElasticShift = 0.075f;  // a quarter of the period
 
-inline float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+// v < 0 ? 0 : (v > 1 ? 1 : v), NaN and -0 kept, in the operand order of the processors' own
+// max and min, so that it compiles to those two instructions rather than to branches.
+inline float Clamp01(float v) {
+#if defined(__SSE__)
+    const __m128 low = _mm_max_ss(_mm_set_ss(0.0f), _mm_set_ss(v));  // 0 > v ? 0 : v
+    return _mm_cvtss_f32(_mm_min_ss(_mm_set_ss(1.0f), low));          // 1 < low ? 1 : low
+#else
+    const float low = 0.0f > v ? 0.0f : v;
+    return 1.0f < low ? 1.0f : low;
+#endif
+}
 inline float Exp2(float x) { return std::exp2(x); }
 }  // namespace detail
 

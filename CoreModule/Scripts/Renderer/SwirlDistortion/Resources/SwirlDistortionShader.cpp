@@ -40,32 +40,55 @@ void SwirlDistortion(const Engine::PixelProgramContext& c) {
     }
 
     using Engine::detail::Float4;
+    using Int4 = int32_t __attribute__((vector_size(16)));
+    // One pixel's sample position, as the formula above gives it.
+    auto position = [&](float dx, float dy, float& su, float& sv) {
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const float reach = std::min(2.0f * r, 1.0f) * split;
+        // floor without a library call where the value is a plain non-negative one.
+        const float steps = reach >= 0.0f && reach < 16777216.0f ? static_cast<float>(static_cast<int32_t>(reach))
+                                                                 : std::floor(reach);
+        float cs, sn;
+        if (tabled && steps >= 0.0f && steps <= split) {
+            const auto k = static_cast<std::size_t>(steps);
+            cs = cosines[k];
+            sn = sines[k];
+        } else {
+            const float a = rotation + power * Engine::Mathf::PI * (1.0f - steps / split);
+            cs = std::cos(a);
+            sn = std::sin(a);
+        }
+        su = 0.5f + cs * dx - sn * dy;
+        sv = 0.5f + sn * dx + cs * dy;
+    };
     detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
         alignas(16) float su[Span + 4];
         alignas(16) float sv[Span + 4];
         const float dy = (v - 0.5f) * scale;
-        for (int32_t j = 0; j < n; ++j) {
-            const float dx = (u[j] - 0.5f) * scale;
-            const float r = std::sqrt(dx * dx + dy * dy);
-            const float reach = std::min(2.0f * r, 1.0f) * split;
-            // floor without a library call where the value is a plain non-negative one.
-            const float steps = reach >= 0.0f && reach < 16777216.0f ? static_cast<float>(static_cast<int32_t>(reach))
-                                                                     : std::floor(reach);
-            float cs, sn;
-            if (tabled && steps >= 0.0f && steps <= split) {
-                const auto k = static_cast<std::size_t>(steps);
-                cs = cosines[k];
-                sn = sines[k];
-            } else {
-                const float a = rotation + power * Engine::Mathf::PI * (1.0f - steps / split);
-                cs = std::cos(a);
-                sn = std::sin(a);
+        const Float4 half = Engine::detail::Splat(0.5f);
+        const Float4 one = Engine::detail::Splat(1.0f);
+        const Float4 dy2 = Engine::detail::Splat(dy * dy);
+        const Float4 dyv = Engine::detail::Splat(dy);
+        // Four pixels at a time while every one of them is in a ring of the table, the
+        // steps of the formula lane by lane; pixel by pixel otherwise.
+        for (int32_t j = 0; j < n; j += 4) {
+            const Float4 dx = (detail::Load4(u + j) - half) * scale;
+            Float4 twice = dx * dx + dy2;
+            for (int k = 0; k < 4; ++k) twice[k] = std::sqrt(twice[k]);
+            twice = twice * 2.0f;
+            const Float4 reach = (one < twice ? one : twice) * split;
+            const Int4 inRange = (reach >= 0.0f) & (reach <= split);
+            if (!tabled || (inRange[0] & inRange[1] & inRange[2] & inRange[3]) == 0) {
+                for (int32_t k = 0; k < 4; ++k) position(dx[k], dy, su[j + k], sv[j + k]);
+                continue;
             }
-            su[j] = 0.5f + cs * dx - sn * dy;
-            sv[j] = 0.5f + sn * dx + cs * dy;
+            const Int4 ring = __builtin_convertvector(reach, Int4);
+            const Float4 cs = {cosines[ring[0]], cosines[ring[1]], cosines[ring[2]], cosines[ring[3]]};
+            const Float4 sn = {sines[ring[0]], sines[ring[1]], sines[ring[2]], sines[ring[3]]};
+            detail::Store4(su + j, half + cs * dx - sn * dyv);
+            detail::Store4(sv + j, half + sn * dx + cs * dyv);
         }
-        for (int32_t j = n; j < n + 3; ++j) su[j] = sv[j] = 0.5f;
         Float4 swirled[Span];
         Engine::detail::SampleBilinearSpan(c.source, su, sv, n, swirled);
         Float4 picture[Span];
