@@ -11,12 +11,20 @@
 
 namespace Fuzz {
 
+std::filesystem::path ScratchFolder(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+    const fs::path folder = base / ("orvanta-fuzz-" + name + "-" + std::to_string(::getpid()));
+    fs::remove_all(folder, error);
+    fs::create_directories(folder);
+    return folder;
+}
+
 namespace {
 std::filesystem::path MakeContent() {
     namespace fs = std::filesystem;
-    const fs::path folder = fs::temp_directory_path() / ("orvanta-fuzz-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
+    const fs::path folder = ScratchFolder("content");
     const fs::path source = ORVANTA_SOURCE_DIR "/Assets";
     fs::copy_file(source / "ProjectSettings.json", folder / "ProjectSettings.json");
     fs::copy(source / "Resources", folder / "Resources", fs::copy_options::recursive);
@@ -24,6 +32,7 @@ std::filesystem::path MakeContent() {
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(Content(), ignored);
+        std::filesystem::remove_all(Content().parent_path() / ("orvanta-fuzz-data-" + std::to_string(::getpid())), ignored);
     });
     return folder;
 }
@@ -49,8 +58,12 @@ void Refused(const std::function<void()>& body) {
 }
 
 void WithEngine(const std::function<void(Engine::Host&)>& body) {
+    static const std::filesystem::path data = ScratchFolder("data");
+    std::error_code ignored;
+    std::filesystem::remove_all(data, ignored);  // each input starts on a new save
     Engine::HostOptions options;
     options.contentFolder = Content();
+    options.dataFolder = data;
     Engine::Host host(options);
     auto previousSink = Engine::Debug::SetExceptionSink([](std::exception_ptr) {});
     auto previousLog = Engine::Debug::SetLogSink([](Engine::LogLevel, std::string_view) {});

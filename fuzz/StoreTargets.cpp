@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,7 @@
 #include "Engine/Core/Exception.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Storage/SaveStoreRecovery.h"
+#include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 
 namespace Fuzz {
@@ -24,8 +26,11 @@ constexpr const char* kKeys[] = {"GameScore",  "Inventory", "CameraSaveKey", "Tu
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("orvanta-fuzz-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
+        auto path = ScratchFolder("store");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder(), ignored);
+        });
         return path;
     }();
     return folder;
