@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Core/Exception.h"
 
@@ -97,12 +98,23 @@ public:
     // failure goes on to the caller. A call made inside writes joins the same transaction.
     void WriteTogether(const std::function<void()>& writes);
 
+    // Told the key of every write once it is on disk: a set, a delete, both keys of a move
+    // (from, then to), and "" for DeleteAll. Writes inside WriteTogether are told after the
+    // commit, in their order; a transaction that fails tells nothing. One observer at a time;
+    // an empty one removes it. The observer must not write to this store.
+    using WriteObserver = std::function<void(std::string_view key)>;
+    void SetWriteObserver(WriteObserver observer) { _writeObserver = std::move(observer); }
+
 private:
     struct Impl;
     // The open connection; throws ObjectDisposedException when closed.
     Impl& Require() const;
 
+    void Written(std::string_view key);
+
     std::unique_ptr<Impl> _impl;
+    WriteObserver _writeObserver;
+    std::vector<std::string> _pendingWrites;  // told at the commit of the running transaction
 };
 
 }  // namespace Engine
