@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
 
 #include "Engine/Core/Exception.h"
 #include "Engine/Debug/Debug.h"
@@ -29,18 +30,27 @@ std::filesystem::path MakeContent() {
     fs::copy_file(source / "ProjectSettings.json", folder / "ProjectSettings.json");
     fs::copy(source / "Resources", folder / "Resources", fs::copy_options::recursive);
     fs::copy(source / "Scenes", folder / "Scenes", fs::copy_options::recursive);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(Content(), ignored);
-        std::filesystem::remove_all(Content().parent_path() / ("orvanta-fuzz-data-" + std::to_string(::getpid())), ignored);
-    });
     return folder;
+}
+
+// Removes the process's scratch folders at exit.
+void RemoveScratch() {
+    std::error_code ignored;
+    for (const char* name : {"content", "data", "store"}) {
+        std::filesystem::remove_all(Content().parent_path() / ("orvanta-fuzz-" + std::string(name) + "-" + std::to_string(::getpid())),
+                                    ignored);
+    }
 }
 }  // namespace
 
 const std::filesystem::path& Content() {
-    static const std::filesystem::path folder = MakeContent();
-    return folder;
+    // Never destroyed, so that the exit handler can still use it.
+    static const std::filesystem::path* folder = [] {
+        auto* made = new std::filesystem::path(MakeContent());
+        std::atexit(&RemoveScratch);
+        return made;
+    }();
+    return *folder;
 }
 
 void WriteInput(const std::string& relativePath, const uint8_t* data, std::size_t size) {
@@ -58,12 +68,13 @@ void Refused(const std::function<void()>& body) {
 }
 
 void WithEngine(const std::function<void(Engine::Host&)>& body) {
-    static const std::filesystem::path data = ScratchFolder("data");
+    Content();
+    static const std::filesystem::path* data = new std::filesystem::path(ScratchFolder("data"));
     std::error_code ignored;
-    std::filesystem::remove_all(data, ignored);  // each input starts on a new save
+    std::filesystem::remove_all(*data, ignored);  // each input starts on a new save
     Engine::HostOptions options;
     options.contentFolder = Content();
-    options.dataFolder = data;
+    options.dataFolder = *data;
     Engine::Host host(options);
     auto previousSink = Engine::Debug::SetExceptionSink([](std::exception_ptr) {});
     auto previousLog = Engine::Debug::SetLogSink([](Engine::LogLevel, std::string_view) {});

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -25,15 +24,9 @@ constexpr const char* kKeys[] = {"GameScore",  "Inventory", "CameraSaveKey", "Tu
                                  "Trophy",     "Review",    "OneDayBonus",   "LoastLoginDay",    "key_0"};
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto path = ScratchFolder("store");
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder(), ignored);
-        });
-        return path;
-    }();
-    return folder;
+    Content();  // whose exit handler removes this folder too
+    static const std::filesystem::path* folder = new std::filesystem::path(ScratchFolder("store"));
+    return *folder;
 }
 
 void Clear() {
