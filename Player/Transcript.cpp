@@ -45,7 +45,12 @@ Transcript::Transcript(std::ostream* out) : _out(out) {}
 
 void Transcript::Write(std::string_view category, std::string_view text) {
     auto line = fmt::format("{:>6} {} {}", Engine::Time::FrameCount(), category, text);
-    if (_out) *_out << line << '\n';
+    if (_out) {
+        *_out << line << '\n';
+        // A save line is out as soon as the write is on disk, so that what a transcript shows as
+        // saved is saved even when the process is killed right after.
+        if (category == "save") _out->flush();
+    }
     _lines.push_back(std::move(line));
     _categories.emplace_back(category);
 }

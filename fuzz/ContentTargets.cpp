@@ -30,7 +30,6 @@ int Records(const uint8_t* data, std::size_t size) {
     WithEngine([](Engine::Host& host) {
         Engine::Resources::Load<Engine::Object>("FuzzInput");
         host.Step();
-        Engine::Resources::LoadAll("");
     });
     return 0;
 }

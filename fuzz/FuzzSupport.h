@@ -16,6 +16,10 @@ namespace Fuzz {
 // folder of this process, made on first use and removed when the process ends.
 const std::filesystem::path& Content();
 
+// A fresh folder of this process for scratch files, in memory (/dev/shm) where there is one:
+// the save store syncs every write.
+std::filesystem::path ScratchFolder(const std::string& name);
+
 // Writes the input as the file at relative path under Content().
 void WriteInput(const std::string& relativePath, const uint8_t* data, std::size_t size);
 

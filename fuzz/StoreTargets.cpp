@@ -12,6 +12,7 @@
 #include "Engine/Core/Exception.h"
 #include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Storage/SaveStoreRecovery.h"
+#include "fuzz/FuzzSupport.h"
 #include "fuzz/FuzzTargets.h"
 
 namespace Fuzz {
@@ -23,12 +24,9 @@ constexpr const char* kKeys[] = {"GameScore",  "Inventory", "CameraSaveKey", "Tu
                                  "Trophy",     "Review",    "OneDayBonus",   "LoastLoginDay",    "key_0"};
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder = [] {
-        auto path = std::filesystem::temp_directory_path() / ("orvanta-fuzz-store-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
+    Content();  // whose exit handler removes this folder too
+    static const std::filesystem::path* folder = new std::filesystem::path(ScratchFolder("store"));
+    return *folder;
 }
 
 void Clear() {

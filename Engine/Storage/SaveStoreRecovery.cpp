@@ -51,10 +51,10 @@ std::optional<SetAsideStoreFile> OpenOrSetAside(KeyValueStore& store, const std:
     std::vector<std::pair<std::filesystem::path, std::filesystem::path>> kept;  // journal, its link
     for (const char* suffix : kJournalSuffixes) {
         const auto journal = WithSuffix(path, suffix);
-        if (!Taken(journal)) continue;
         const auto link = WithSuffix(journal, ".keep");
         std::error_code error;
-        std::filesystem::remove(link, error);
+        std::filesystem::remove(link, error);  // left by a run that was killed here
+        if (!Taken(journal)) continue;
         std::filesystem::create_hard_link(journal, link, error);
         if (!error) kept.emplace_back(journal, link);
     }

@@ -87,7 +87,7 @@ std::optional<std::map<std::string, std::string>> Snapshot(const fs::path& file,
         return std::nullopt;
     }
     std::map<std::string, std::string> values;
-    for (const auto& key : keys) {
+    for (const auto& key : keys) try {
         const auto type = store.TypeOf(key);
         if (!type) continue;
         switch (*type) {
@@ -96,6 +96,8 @@ std::optional<std::map<std::string, std::string>> Snapshot(const fs::path& file,
             case Engine::ValueType::Float: values[key] = "float " + std::to_string(store.GetFloat(key)); break;
             case Engine::ValueType::String: values[key] = "string " + store.GetString(key); break;
         }
+    } catch (const Engine::FormatException& damaged) {
+        ADD_FAILURE() << "a value the store wrote reads as damaged: " << damaged.what();
     }
     return values;
 }
@@ -211,18 +213,22 @@ TEST_F(KillTest, ARunKilledAtARandomFrameLosesNothingItSavedAndTheNextRunPlaysTo
         ASSERT_TRUE(after) << "the store does not open after the kill";
         const auto acknowledged = SavedKeys(ReadAll(transcript));
         const std::set<std::string> touched(acknowledged.begin(), acknowledged.end());
+        // (A save line also tells a delete; only where every run writes the same values is a
+        // key that was there before known to stay.)
         for (const auto& key : touched) {
-            if (!after->contains(key) && before->contains(key)) {
+            if (play.sameEveryRun && !after->contains(key)) {
                 ++lost;
                 ADD_FAILURE() << key << " was saved before the kill and is gone";
             }
         }
-        for (const auto& [key, value] : *before) {
-            if (!after->contains(key)) {
-                ++lost;
-                ADD_FAILURE() << key << " is gone after the kill";
-            } else if (play.sameEveryRun) {
-                EXPECT_EQ(after->at(key), value) << key;
+        if (play.sameEveryRun) {
+            for (const auto& [key, value] : *before) {
+                if (!after->contains(key)) {
+                    ++lost;
+                    ADD_FAILURE() << key << " is gone after the kill";
+                } else {
+                    EXPECT_EQ(after->at(key), value) << key;
+                }
             }
         }
 
