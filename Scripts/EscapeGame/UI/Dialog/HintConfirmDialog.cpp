@@ -12,6 +12,7 @@
 #include "Engine/Tasks/FrameWaits.h"
 #include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/TextDialogOpener.h"
+#include "Scripts/EscapeGame/UI/Presenter/BrimwaldHeaderPresenter.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::HintConfirmDialog)
@@ -25,15 +26,24 @@ bool AdsAvailable() {
     return ads && ads->IsEnable();
 }
 
+// The dialog that installed the header's opener, so that only it takes the opener away.
+const HintConfirmDialog* openerOwner = nullptr;
+
 }  // namespace
 
 Engine::Task<> HintConfirmDialog::OpenForNextMysteryAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     auto system = Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>();
     if (!system || system->CurrentGameStatus().Value() == Constants::GameStatus::Event) co_return;
+    auto opening = OpenForMysteryAsync(token, system->GetNextSolveMysteryType());
+    co_await opening;
+}
+
+Engine::Task<> HintConfirmDialog::OpenForMysteryAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType) {
+    token.ThrowIfCancellationRequested();
     auto manager = Core::DialogManager::Instance();
     if (!manager) co_return;
-    auto parameter = std::make_shared<HintConfirmDialogParameter>(system->GetNextSolveMysteryType());
+    auto parameter = std::make_shared<HintConfirmDialogParameter>(mysteryType);
     auto opening = manager->OpenDialogAsync<HintConfirmDialogParameter, HintConfirmDialogResult>(
         token, static_cast<int32_t>(Constants::DialogType::HintConfirm), parameter);
     co_await opening;
@@ -53,6 +63,9 @@ void HintConfirmDialog::OnCreatedInternal() {
     DialogBase::OnCreatedInternal();
     Core::Extensions::TryChangeActive(_loadingObj, false);
     ResetDialogAnimation(_openAnimation);
+    // The header's hint button opens this dialog from now on.
+    BrimwaldHeaderPresenter::SetHintConfirmOpener(&OpenForMysteryAsync);
+    openerOwner = this;
 }
 
 Engine::Task<> HintConfirmDialog::OnSetupAsync(Engine::CancellationToken token) {
@@ -196,6 +209,10 @@ Engine::Task<> HintConfirmDialog::CloseInternalAsync(Engine::CancellationToken t
 }
 
 void HintConfirmDialog::OnDestroy() {
+    if (openerOwner == this) {
+        BrimwaldHeaderPresenter::SetHintConfirmOpener(nullptr);
+        openerOwner = nullptr;
+    }
     _answerButtonDisposable.Dispose();
     DialogBase::OnDestroy();
 }
