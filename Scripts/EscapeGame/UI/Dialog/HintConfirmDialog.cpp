@@ -26,15 +26,24 @@ bool AdsAvailable() {
     return ads && ads->IsEnable();
 }
 
+// The dialog that installed the header's opener, so that only it takes the opener away.
+const HintConfirmDialog* openerOwner = nullptr;
+
 }  // namespace
 
 Engine::Task<> HintConfirmDialog::OpenForNextMysteryAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     auto system = Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>();
     if (!system || system->CurrentGameStatus().Value() == Constants::GameStatus::Event) co_return;
+    auto opening = OpenForMysteryAsync(token, system->GetNextSolveMysteryType());
+    co_await opening;
+}
+
+Engine::Task<> HintConfirmDialog::OpenForMysteryAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType) {
+    token.ThrowIfCancellationRequested();
     auto manager = Core::DialogManager::Instance();
     if (!manager) co_return;
-    auto parameter = std::make_shared<HintConfirmDialogParameter>(system->GetNextSolveMysteryType());
+    auto parameter = std::make_shared<HintConfirmDialogParameter>(mysteryType);
     auto opening = manager->OpenDialogAsync<HintConfirmDialogParameter, HintConfirmDialogResult>(
         token, static_cast<int32_t>(Constants::DialogType::HintConfirm), parameter);
     co_await opening;
@@ -57,6 +66,9 @@ void HintConfirmDialog::OnCreatedInternal() {
         [](Engine::CancellationToken token, Constants::MysteryType) { return OpenForNextMysteryAsync(std::move(token)); });
     Core::Extensions::TryChangeActive(_loadingObj, false);
     ResetDialogAnimation(_openAnimation);
+    // The header's hint button opens this dialog from now on.
+    BrimwaldHeaderPresenter::SetHintConfirmOpener(&OpenForMysteryAsync);
+    openerOwner = this;
 }
 
 Engine::Task<> HintConfirmDialog::OnSetupAsync(Engine::CancellationToken token) {
@@ -200,6 +212,10 @@ Engine::Task<> HintConfirmDialog::CloseInternalAsync(Engine::CancellationToken t
 }
 
 void HintConfirmDialog::OnDestroy() {
+    if (openerOwner == this) {
+        BrimwaldHeaderPresenter::SetHintConfirmOpener(nullptr);
+        openerOwner = nullptr;
+    }
     _answerButtonDisposable.Dispose();
     DialogBase::OnDestroy();
 }

@@ -74,10 +74,14 @@ public:
     std::shared_ptr<HintConfirmDialogResult> CancelValue() const override { return HintConfirmDialogResult::Default(); }
     std::shared_ptr<HintConfirmDialogResult> CloseValue() const override { return HintConfirmDialogResult::Default(); }
 
-    // What the game header's hint button runs: outside Event, opens the confirmation for the
-    // game system's next mystery to solve (None when all are solved) and completes when it has
-    // closed. During Event, without a game system or without the dialog registered, nothing.
+    // Outside Event, opens the confirmation for the game system's next mystery to solve (None
+    // when all are solved) and completes when it has closed. During Event, without a game
+    // system or without the dialog registered, nothing.
     static Engine::Task<> OpenForNextMysteryAsync(Engine::CancellationToken token);
+    // Opens the confirmation for the mystery and completes when it has closed; without the
+    // dialog manager or the dialog registered, nothing. The dialog installs this as the game
+    // header's hint opener when it is made, and takes it away when it is destroyed.
+    static Engine::Task<> OpenForMysteryAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType);
     // Shows the text in a Note text dialog and completes when it has closed; a cancelled token
     // fails at once.
     static Engine::Task<> OpenNoHintAsync(Engine::CancellationToken token, std::string text);
