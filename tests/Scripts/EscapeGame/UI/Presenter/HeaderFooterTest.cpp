@@ -195,4 +195,28 @@ TEST_F(HeaderFooterTest, WithoutAnOpenerAClickIsReportedAndOpensNothing) {
     EXPECT_NE(sink.Messages()[1].find("config dialog (id 8)"), std::string::npos);
 }
 
+TEST_F(HeaderFooterTest, TheStripsWaitOutOfViewOnTheTitleAndSlideToTheWindowsEdgesInTheGame) {
+    // Top and bottom edges in world units.
+    auto edges = [](const Engine::Ref<Engine::GameObject>& object) {
+        auto corners = object->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+        return std::pair{corners[2].y, corners[0].y};
+    };
+    OpenTitle();
+    const auto [top, bottom] = edges(window->gameObject());
+    EXPECT_GE(edges(WindowPart("Header")).second, top);
+    EXPECT_LE(edges(WindowPart("Footer")).first, bottom);
+
+    FinishTitleAnimation();
+    Press(ScreenPart(ScreenState::Title, "Buttons/Start"));
+    RunUntil([&] { return Current() == static_cast<int32_t>(ScreenState::Game) && !Blocked(); });
+    Step(10);
+    EXPECT_NEAR(edges(WindowPart("Header")).first, top, 0.01f);
+    EXPECT_NEAR(edges(WindowPart("Header/Panel")).second, edges(WindowPart("Header")).second, 0.01f);
+    EXPECT_NEAR(edges(WindowPart("Footer")).second, bottom, 0.01f);
+    EXPECT_NEAR(edges(WindowPart("Footer/Panel")).first, edges(WindowPart("Footer")).first, 0.01f);
+    // The inventory bar stands on the footer.
+    EXPECT_GE(edges(ScreenPart(ScreenState::Game, "Inventory")).second, edges(WindowPart("Footer")).first - 0.01f);
+    EXPECT_LT(edges(ScreenPart(ScreenState::Game, "Inventory")).first, top - 200.0f);
+}
+
 }  // namespace
