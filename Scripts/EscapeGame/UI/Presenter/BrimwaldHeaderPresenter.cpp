@@ -1,16 +1,19 @@
 #include "Scripts/EscapeGame/UI/Presenter/BrimwaldHeaderPresenter.h"
 
+#include <memory>
 #include <string>
-#include <utility>
 
 #include "CoreModule/Scripts/Disposable/DisposableExtensions.h"
 #include "CoreModule/Scripts/Extensions/Extensions.h"
 #include "CoreModule/Scripts/Extensions/StreamExtensions.h"
 #include "CoreModule/Scripts/Game/GameSystemBase.h"
+#include "CoreModule/Scripts/UI/Dialog/DialogManager.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
+#include "Scripts/EscapeGame/UI/Dialog/ConfigDialog.h"
+#include "Scripts/EscapeGame/UI/Dialog/HintConfirmDialog.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::BrimwaldHeaderPresenter)
@@ -25,39 +28,7 @@ void Report(const std::string& message) {
     Engine::Debug::LogException(std::make_exception_ptr(Engine::InvalidOperationException(message)));
 }
 
-BrimwaldHeaderPresenter::HintConfirmOpener DefaultHintConfirm() {
-    return [](Engine::CancellationToken, Constants::MysteryType) {
-        Report("BrimwaldHeaderPresenter: no opener for the hint confirmation dialog (id 6); the hint click opens nothing.");
-        return Engine::Task<>::CompletedTask();
-    };
-}
-
-BrimwaldHeaderPresenter::ConfigOpener DefaultConfig() {
-    return [](Engine::CancellationToken) {
-        Report("BrimwaldHeaderPresenter: no opener for the config dialog (id 8); the config click opens nothing.");
-        return Engine::Task<>::CompletedTask();
-    };
-}
-
 }  // namespace
-
-BrimwaldHeaderPresenter::HintConfirmOpener& BrimwaldHeaderPresenter::HintConfirm() {
-    static HintConfirmOpener opener = DefaultHintConfirm();
-    return opener;
-}
-
-BrimwaldHeaderPresenter::ConfigOpener& BrimwaldHeaderPresenter::Config() {
-    static ConfigOpener opener = DefaultConfig();
-    return opener;
-}
-
-void BrimwaldHeaderPresenter::SetHintConfirmOpener(HintConfirmOpener opener) {
-    HintConfirm() = opener ? std::move(opener) : DefaultHintConfirm();
-}
-
-void BrimwaldHeaderPresenter::SetConfigOpener(ConfigOpener opener) {
-    Config() = opener ? std::move(opener) : DefaultConfig();
-}
 
 void BrimwaldHeaderPresenter::OnScreenStateChange(int32_t screenState) {
     HeaderPresenter::OnScreenStateChange(screenState);
@@ -95,15 +66,19 @@ void BrimwaldHeaderPresenter::OnScreenStateChange(int32_t screenState) {
 Engine::Task<> BrimwaldHeaderPresenter::OnHintClickAsync(Engine::CancellationToken token) {
     auto system = Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>();
     if (!system || system->CurrentGameStatus().Value() == Constants::GameStatus::Event) co_return;
-    const auto mystery = system->GetNextSolveMysteryType();
-    auto opener = HintConfirm();
-    auto opening = opener(std::move(token), mystery);
+    auto dialogs = Core::DialogManager::Instance();
+    if (!dialogs) co_return;
+    auto parameter = std::make_shared<HintConfirmDialogParameter>(system->GetNextSolveMysteryType());
+    auto opening = dialogs->OpenDialogAsync<HintConfirmDialogParameter, HintConfirmDialogResult>(
+        token, static_cast<int32_t>(Constants::DialogType::HintConfirm), parameter);
     co_await opening;
 }
 
 Engine::Task<> BrimwaldHeaderPresenter::OnConfigClickAsync(Engine::CancellationToken token) {
-    auto opener = Config();
-    auto opening = opener(std::move(token));
+    auto dialogs = Core::DialogManager::Instance();
+    if (!dialogs) co_return;
+    auto opening = dialogs->OpenDialogAsync<ConfigDialogParameter, ConfigDialogResult>(
+        token, static_cast<int32_t>(Constants::DialogType::Config), std::make_shared<ConfigDialogParameter>());
     co_await opening;
 }
 

@@ -91,7 +91,7 @@ protected:
         titleCamera = data->Add<OrvantaGames::Core::EventCamera>(data->Object("TitleCamera", false));
         DesignerFields::SetRef(*cameras, "_titleCamera", *titleCamera);
         auto canvasObject = data->Object("WindowCanvas");
-        canvasObject->AddComponent<Engine::UI::RectTransform>();
+        canvasObject->AddComponent<Engine::UI::RectTransform>()->SetSizeDelta({1080, 1920});
         data->Add<Engine::UI::Canvas>(canvasObject);
         auto prototype = Engine::Resources::Load<OrvantaGames::Brimwald::GameWindow>("UI/GameWindow");
         ASSERT_TRUE(prototype);

@@ -2,13 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Scripts/EscapeGame/UI/Dialog/HintConfirmDialog.h"
 #include "Scripts/EscapeGame/UI/Presenter/BrimwaldFooterPresenter.h"
 #include "Scripts/EscapeGame/UI/Presenter/BrimwaldHeaderPresenter.h"
 #include "tests/Scripts/EscapeGame/UI/GameWindowFixture.h"
-#include "tests/Support/RecordingSinks.h"
 
 namespace {
 
@@ -28,22 +29,14 @@ protected:
             {"targetCutType": 3}]})");
         data->Keep(*cutGraph);
         Testing::DesignerFields::SetRef(*system, "_cameraCutSettingData", *cutGraph);
-        BrimwaldHeaderPresenter::SetHintConfirmOpener([this](Engine::CancellationToken, Constants::MysteryType mystery) {
-            hints.push_back(mystery);
-            return Engine::Task<>::CompletedTask();
-        });
-        BrimwaldHeaderPresenter::SetConfigOpener([this](Engine::CancellationToken) {
-            ++configs;
-            return Engine::Task<>::CompletedTask();
-        });
-    }
-    void TearDown() override {
-        BrimwaldHeaderPresenter::SetHintConfirmOpener(nullptr);
-        BrimwaldHeaderPresenter::SetConfigOpener(nullptr);
     }
 
     void StartGame() {
         OpenTitle();
+        EnterGame();
+    }
+    // From the open title: a new game, its first tutorial closed.
+    void EnterGame() {
         FinishTitleAnimation();
         Press(ScreenPart(ScreenState::Title, "Buttons/Start"));
         RunUntil([&] { return Current() == static_cast<int32_t>(ScreenState::Game) && !Blocked(); });
@@ -76,8 +69,24 @@ protected:
     Engine::Ref<Animator> HeaderSlide() const { return WindowPart("Header")->GetComponent<Animator>(); }
     Engine::Ref<Animator> FooterSlide() const { return WindowPart("Footer")->GetComponent<Animator>(); }
 
-    std::vector<Constants::MysteryType> hints;
-    int configs = 0;
+    // The mystery the hint confirmation was opened for (none when it is not open), then
+    // every dialog is closed with the back key.
+    std::optional<Constants::MysteryType> HintAsked() {
+        Step(10);
+        std::optional<Constants::MysteryType> asked;
+        if (TopDialogIs(Constants::DialogType::HintConfirm)) {
+            asked = Registered<HintConfirmDialog>(Constants::DialogType::HintConfirm)->DialogParameter()->TargetMysteryType();
+        }
+        CloseAll();
+        return asked;
+    }
+    void CloseAll() {
+        for (int i = 0; i < 5 && manager->IsOpen(); ++i) {
+            Back();
+            Step(10);
+        }
+        ASSERT_FALSE(manager->IsOpen());
+    }
 };
 
 TEST_F(HeaderFooterTest, TheFooterShowsTheMovesOfEachCutAndItsButtonsMoveTheCamera) {
@@ -140,59 +149,70 @@ TEST_F(HeaderFooterTest, TheHintButtonOffersTheNextUnsolvedMysteryAndNothingDuri
     StartGame();
     auto hint = WindowPart("Header/Hint");
     EXPECT_TRUE(hint->ActiveSelf());
+    std::vector<std::optional<Constants::MysteryType>> asked;
     {
         System::ChangeGameStatusScope event(Status::Event);
         Press(hint);
-        Step();
-        EXPECT_TRUE(hints.empty());
+        asked.push_back(HintAsked());
     }
     Press(hint);
-    Step();
+    asked.push_back(HintAsked());
     Solve(System::ProgressionOrder()[0]);
     Press(hint);
-    Step();
+    asked.push_back(HintAsked());
     for (auto mystery : System::ProgressionOrder()) {
         if (!system->IsSolvedMystery(mystery)) Solve(mystery);
     }
     Press(hint);
-    Step();
-    EXPECT_EQ(hints, (std::vector<Constants::MysteryType>{System::ProgressionOrder()[0], System::ProgressionOrder()[1],
-                                                          Constants::MysteryType::None}));
+    asked.push_back(HintAsked());
+    EXPECT_EQ(asked, (std::vector<std::optional<Constants::MysteryType>>{
+                         std::nullopt, System::ProgressionOrder()[0], System::ProgressionOrder()[1],
+                         Constants::MysteryType::None}));
 }
 
 TEST_F(HeaderFooterTest, TheConfigButtonOpensTheConfigAndTheTitleHidesBothButtons) {
     OpenTitle();
-    FinishTitleAnimation();
     EXPECT_FALSE(WindowPart("Header/Hint")->ActiveSelf());
     EXPECT_FALSE(WindowPart("Header/Config")->ActiveSelf());
-    Press(ScreenPart(ScreenState::Title, "Buttons/Start"));
-    RunUntil([&] { return Current() == static_cast<int32_t>(ScreenState::Game) && !Blocked(); });
+    EnterGame();
     EXPECT_TRUE(WindowPart("Header/Hint")->ActiveSelf());
     EXPECT_TRUE(WindowPart("Header/Config")->ActiveSelf());
     Press(WindowPart("Header/Config"));
-    Step();
-    EXPECT_EQ(configs, 1);
+    Step(10);
+    EXPECT_TRUE(TopDialogIs(Constants::DialogType::Config));
+    CloseAll();
 
     // Back on the title: the buttons go and their clicks are no longer bound.
     WindowPart("Header")->GetComponent<BrimwaldHeaderPresenter>()->SetScreenState(static_cast<int32_t>(ScreenState::Title));
     EXPECT_FALSE(WindowPart("Header/Hint")->ActiveSelf());
     EXPECT_FALSE(WindowPart("Header/Config")->ActiveSelf());
     WindowPart("Header/Config")->GetComponent<OrvantaGames::Core::OrvantaButton>()->SimulateClick();
-    EXPECT_EQ(configs, 1);
+    Step(10);
+    EXPECT_FALSE(manager->IsOpen());
 }
 
-TEST_F(HeaderFooterTest, WithoutAnOpenerAClickIsReportedAndOpensNothing) {
-    BrimwaldHeaderPresenter::SetHintConfirmOpener(nullptr);
-    BrimwaldHeaderPresenter::SetConfigOpener(nullptr);
-    StartGame();
-    Testing::RecordingExceptionSink sink;
-    Press(WindowPart("Header/Hint"));
-    Press(WindowPart("Header/Config"));
-    Step();
-    EXPECT_FALSE(manager->IsOpen());
-    ASSERT_EQ(sink.Messages().size(), 2u);
-    EXPECT_NE(sink.Messages()[0].find("hint confirmation dialog (id 6)"), std::string::npos);
-    EXPECT_NE(sink.Messages()[1].find("config dialog (id 8)"), std::string::npos);
+TEST_F(HeaderFooterTest, TheStripsWaitOutOfViewOnTheTitleAndSlideToTheWindowsEdgesInTheGame) {
+    // Top and bottom edges in world units.
+    auto edges = [](const Engine::Ref<Engine::GameObject>& object) {
+        auto corners = object->GetComponent<Engine::UI::RectTransform>()->GetWorldCorners();
+        return std::pair{corners[2].y, corners[0].y};
+    };
+    OpenTitle();
+    const auto [top, bottom] = edges(window->gameObject());
+    EXPECT_GE(edges(WindowPart("Header")).second, top);
+    EXPECT_LE(edges(WindowPart("Footer")).first, bottom);
+
+    FinishTitleAnimation();
+    Press(ScreenPart(ScreenState::Title, "Buttons/Start"));
+    RunUntil([&] { return Current() == static_cast<int32_t>(ScreenState::Game) && !Blocked(); });
+    Step(10);
+    EXPECT_NEAR(edges(WindowPart("Header")).first, top, 0.01f);
+    EXPECT_NEAR(edges(WindowPart("Header/Panel")).second, edges(WindowPart("Header")).second, 0.01f);
+    EXPECT_NEAR(edges(WindowPart("Footer")).second, bottom, 0.01f);
+    EXPECT_NEAR(edges(WindowPart("Footer/Panel")).first, edges(WindowPart("Footer")).first, 0.01f);
+    // The inventory bar stands on the footer.
+    EXPECT_GE(edges(ScreenPart(ScreenState::Game, "Inventory")).second, edges(WindowPart("Footer")).first - 0.01f);
+    EXPECT_LT(edges(ScreenPart(ScreenState::Game, "Inventory")).first, top - 200.0f);
 }
 
 }  // namespace
