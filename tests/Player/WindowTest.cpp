@@ -280,6 +280,7 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     }
     ASSERT_TRUE(chosen) << "no scene of the project shows a button to click";
     const WindowPlay& target = *chosen;
+    std::printf("window test: scene %s, button %s\n", target.scene, target.button);
 
     const fs::path out = fs::temp_directory_path() / ("brimwald-window-" + std::to_string(::getpid()));
     fs::remove_all(out);
@@ -358,7 +359,7 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
 
     EXPECT_EQ(player.Stop(), 0) << ReadFile(out / "player.log");
     server.Stop();
-    if (!HasFailure()) fs::remove_all(out);
+    if (!HasFailure() && !std::getenv("BRIMWALD_KEEP_WINDOW_TEST")) fs::remove_all(out);
 #endif
 }
 
