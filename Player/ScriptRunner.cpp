@@ -106,6 +106,7 @@ RunResult ScriptRunner::Play(const std::function<void(Session&)>& body, bool sto
 
         _probes = &probes;
         transcript.WatchEngine();
+        transcript.WatchSaves();
         for (auto& extension : _extensions) extension(probes, transcript, *this);
         if (!_options.framesFolder.empty() || _options.drawFrames) Engine::RenderPipeline::Attach();
 

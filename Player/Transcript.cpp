@@ -1,15 +1,18 @@
 #include "Player/Transcript.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <fmt/format.h>
 
+#include "CoreModule/Scripts/System/SaveManager.h"
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Services/AdNetwork.h"
 #include "Engine/Services/LocalNotifications.h"
 #include "Engine/Services/ReviewService.h"
 #include "Engine/Services/ShareSheet.h"
+#include "Engine/Storage/KeyValueStore.h"
 #include "Engine/Time/Application.h"
 #include "Engine/Time/Time.h"
 
@@ -107,6 +110,15 @@ void Transcript::WatchEngine() {
         const auto& urls = OpenedUrls();
         for (; seen < urls.size(); ++seen) t.Write("browser", urls[seen]);
     });
+}
+
+void Transcript::WatchSaves() {
+    // A store that cannot be opened is the game's to report, when it first saves.
+    try {
+        Core::detail::DefaultSaveStore().SetWriteObserver(
+            [this](std::string_view key) { Write("save", key.empty() ? std::string_view("*") : key); });
+    } catch (const std::exception&) {
+    }
 }
 
 }  // namespace OrvantaGames::Brimwald::Player

@@ -31,6 +31,9 @@ public:
     // The engine's watchers: loaded scenes, the ad network, review, share sheet, notification
     // and browser requests. Call with a running engine.
     void WatchEngine();
+    // A "save KEY" line for each write to the game's save store, as it reaches the disk
+    // ("save *" when every key is removed). Call with a running engine.
+    void WatchSaves();
 
 private:
     std::ostream* _out;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Audio/AudioMixer.h"
 #include "Engine/Device/Screen.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Render/RenderPipeline.h"
@@ -24,10 +25,69 @@ constexpr int InitialWidth = 540;
 constexpr int InitialHeight = 960;
 constexpr uint32_t FrameMilliseconds = 1000 / 60;
 
-// The SDL window: input in, frames out.
+// Plays what the engine's mixer mixed on SDL's audio device: after each frame the frame's
+// samples are queued (32-bit floats, the device's rate and channel count, which the mixer is
+// set to). When the device lags so far that more than MaxQueuedSeconds wait, a frame's samples
+// are dropped rather than let the delay grow. Without an audio device the game runs silent
+// and the mixer keeps mixing in memory.
+class SdlAudioOutput {
+public:
+    static constexpr float MaxQueuedSeconds = 0.15f;
+
+    ~SdlAudioOutput() { Close(); }
+
+    void Close() {
+        if (_device != 0) SDL_CloseAudioDevice(_device);
+        if (_initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        _device = 0;
+        _initialised = false;
+    }
+
+    void Open() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            std::fprintf(stderr, "brimwald: no sound (SDL audio: %s)\n", SDL_GetError());
+            return;
+        }
+        _initialised = true;
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_F32SYS;
+        want.channels = 2;
+        want.samples = 1024;
+        _device = SDL_OpenAudioDevice(nullptr, 0, &want, &_have,
+                                      SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+        if (_device == 0) {
+            std::fprintf(stderr, "brimwald: no sound (no audio device: %s)\n", SDL_GetError());
+            return;
+        }
+        SDL_PauseAudioDevice(_device, 0);
+    }
+
+    void Feed() {
+        if (_device == 0) return;
+        auto& mixer = Engine::detail::AudioMixer::Current();
+        if (mixer.SampleRate() != _have.freq || mixer.Channels() != _have.channels) {
+            mixer.SetFormat(_have.freq, _have.channels);
+            return;
+        }
+        const std::vector<float> samples = mixer.TakeMixed();
+        if (samples.empty()) return;
+        const double bytesPerSecond = static_cast<double>(_have.freq) * _have.channels * sizeof(float);
+        if (SDL_GetQueuedAudioSize(_device) > static_cast<Uint32>(bytesPerSecond * MaxQueuedSeconds)) return;
+        SDL_QueueAudio(_device, samples.data(), static_cast<Uint32>(samples.size() * sizeof(float)));
+    }
+
+private:
+    bool _initialised = false;
+    SDL_AudioDeviceID _device = 0;
+    SDL_AudioSpec _have{};
+};
+
+// The SDL window: input in, frames and sound out.
 class SdlWindow final : public FrameDriver {
 public:
     ~SdlWindow() override {
+        _audio.Close();
         if (_texture) SDL_DestroyTexture(_texture);
         if (_renderer) SDL_DestroyRenderer(_renderer);
         if (_window) SDL_DestroyWindow(_window);
@@ -44,6 +104,7 @@ public:
         if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
         if (!_renderer) return Fail("SDL_CreateRenderer");
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        _audio.Open();
         _nextFrame = SDL_GetTicks();
         return true;
     }
@@ -101,6 +162,7 @@ public:
     }
 
     void AfterFrame() override {
+        _audio.Feed();
         const auto& frame = Engine::RenderPipeline::Frame();
         const int width = frame.Width();
         const int height = frame.Height();
@@ -167,6 +229,7 @@ private:
     int _textureWidth = 0;
     int _textureHeight = 0;
     std::vector<uint32_t> _pixels;
+    SdlAudioOutput _audio;
     bool _initialised = false;
     bool _pressed = false;
     uint32_t _nextFrame = 0;

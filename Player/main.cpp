@@ -51,6 +51,7 @@ int PlayInWindow(Command& command) {
     if (!command.transcriptFile.empty()) {
         file.open(command.transcriptFile, std::ios::binary | std::ios::trunc);
         if (!file) return UsageError("cannot write the transcript to " + command.transcriptFile);
+        file << std::unitbuf;  // each line reaches the file as it is written, for whoever watches it
         command.options.transcript = &file;
     }
     if (command.options.dataFolder.empty()) command.options.dataFolder = DefaultDataFolder();

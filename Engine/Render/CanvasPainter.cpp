@@ -95,8 +95,8 @@ void DrawImage(FrameBuffer& screen, const UI::Image& image, float x0, float y0, 
     }
 }
 
-void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string& source, bool rich, float x0,
-               float y0, float x1, float y1) {
+void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string& source, bool rich, float unitScale,
+               float x0, float y0, float x1, float y1) {
     const float alpha = label.EffectiveAlpha();
     if (alpha <= 0.0f || source.empty()) return;
     const Color color = label.GetColor();
@@ -105,9 +105,23 @@ void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string&
         int32_t fx0, fx1, fy0, fy1;
         PixelSpan(x0, x1, fx0, fx1);
         PixelSpan(y0, y1, fy0, fy1);
-        const auto runs = rich ? FontText::ParseRichText(source) : std::vector<FontText::Run>{{source, Color::White()}};
-        const int32_t size = std::max(1, static_cast<int32_t>(std::lround(height * 0.7f)));
-        FontText::DrawLine(screen, runs, Color(color.r, color.g, color.b, alpha), size, fx0, fy0, fx1, fy1);
+        const Color tint(color.r, color.g, color.b, alpha);
+        if (!rich) {
+            const int32_t size = std::max(1, static_cast<int32_t>(std::lround(height * 0.7f)));
+            FontText::DrawLine(screen, {{source, Color::White()}}, tint, size, fx0, fy0, fx1, fy1);
+            return;
+        }
+        const auto runs = FontText::ParseRichText(source);
+        std::size_t lines = 1;
+        for (const auto& run : runs) lines += run.lineBreak ? 1 : 0;
+        const float own = static_cast<const UI::RichTextLabel&>(label).FontSize();
+        FontText::Layout layout;
+        layout.unitScale = unitScale;
+        layout.wrap = true;
+        layout.shrinkToFit = own <= 0.0f;
+        layout.pixelSize = std::max(1, static_cast<int32_t>(std::lround(
+                                           own > 0.0f ? own * unitScale : height * 0.7f / static_cast<float>(lines))));
+        FontText::DrawText(screen, runs, tint, layout, fx0, fy0, fx1, fy1);
         return;
     }
     const std::string text = rich ? StripTags(source) : source;
@@ -134,9 +148,12 @@ void DrawGraphic(FrameBuffer& screen, const CanvasMapping& m, const UI::Graphic&
     if (auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
         DrawImage(screen, *image, x0, y0, x1, y1);
     } else if (auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
-        DrawLabel(screen, graphic, text->GetText(), false, x0, y0, x1, y1);
+        DrawLabel(screen, graphic, text->GetText(), false, m.scaleY, x0, y0, x1, y1);
     } else if (auto* rich = dynamic_cast<const UI::RichTextLabel*>(&graphic)) {
-        DrawLabel(screen, graphic, rich->GetText(), true, x0, y0, x1, y1);
+        // Pixels per unit of the label's own rectangle, for sizes given in canvas units.
+        const float localHeight = rect->GetRect().height;
+        const float unitScale = localHeight > 0.0f ? (y1 - y0) / localHeight : m.scaleY;
+        DrawLabel(screen, graphic, rich->GetText(), true, unitScale, x0, y0, x1, y1);
     }
 }
 

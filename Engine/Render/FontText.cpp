@@ -2,6 +2,7 @@
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
 #ifdef ORVANTA_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -9,6 +10,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <unordered_map>
 
@@ -52,34 +56,48 @@ public:
         _chosen = file;
     }
 
-    // The glyph of a character at a pixel size, rendered on first use.
-    const Glyph& GlyphOf(char32_t c, int32_t size) {
-        const uint64_t key = (static_cast<uint64_t>(size) << 32) | c;
+    // The glyph of a character at a pixel size, rendered on first use; a bold glyph has its
+    // outline widened by a twentieth of the size (at least one pixel) and advances by as much.
+    const Glyph& GlyphOf(char32_t c, int32_t size, bool bold = false) {
+        const uint64_t key = (static_cast<uint64_t>(size) << 32) | (bold ? 0x80000000u : 0u) | c;
         auto it = _glyphs.find(key);
         if (it != _glyphs.end()) return it->second;
         Glyph g;
-        if (SetSize(size) && FT_Load_Char(_face, c, FT_LOAD_RENDER) == 0) {
+        const FT_Int32 flags = bold ? FT_LOAD_NO_BITMAP : FT_LOAD_RENDER;
+        if (SetSize(size) && FT_Load_Char(_face, c, flags) == 0) {
             const FT_GlyphSlot slot = _face->glyph;
-            const FT_Bitmap& b = slot->bitmap;
-            g.width = static_cast<int32_t>(b.width);
-            g.rows = static_cast<int32_t>(b.rows);
-            g.left = slot->bitmap_left;
-            g.top = slot->bitmap_top;
-            g.advance = static_cast<int32_t>(slot->advance.x >> 6);
-            g.coverage.resize(static_cast<std::size_t>(g.width) * g.rows);
-            for (int32_t r = 0; r < g.rows; ++r) {
-                const unsigned char* src = b.buffer + static_cast<std::ptrdiff_t>(r) * b.pitch;
-                std::copy(src, src + g.width, g.coverage.begin() + static_cast<std::ptrdiff_t>(r) * g.width);
+            const FT_Pos strength = std::max<FT_Pos>(64, static_cast<FT_Pos>(size) * 64 / 20);
+            bool rendered = !bold;
+            if (bold && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+                FT_Outline_Embolden(&slot->outline, strength);
+                rendered = FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) == 0;
             }
+            const FT_Bitmap& b = slot->bitmap;
+            if (rendered) {
+                g.width = static_cast<int32_t>(b.width);
+                g.rows = static_cast<int32_t>(b.rows);
+                g.left = slot->bitmap_left;
+                g.top = slot->bitmap_top;
+                g.coverage.resize(static_cast<std::size_t>(g.width) * g.rows);
+                for (int32_t r = 0; r < g.rows; ++r) {
+                    const unsigned char* src = b.buffer + static_cast<std::ptrdiff_t>(r) * b.pitch;
+                    std::copy(src, src + g.width, g.coverage.begin() + static_cast<std::ptrdiff_t>(r) * g.width);
+                }
+            }
+            g.advance = static_cast<int32_t>(slot->advance.x >> 6) + (bold ? static_cast<int32_t>(strength >> 6) : 0);
         }
         return _glyphs.emplace(key, std::move(g)).first->second;
     }
 
     // Ascender and descender (negative) of the face at a pixel size.
     std::pair<int32_t, int32_t> Metrics(int32_t size) {
+        auto it = _metrics.find(size);
+        if (it != _metrics.end()) return it->second;
         if (!SetSize(size)) return {size, 0};
-        return {static_cast<int32_t>(_face->size->metrics.ascender >> 6),
-                static_cast<int32_t>(_face->size->metrics.descender >> 6)};
+        const std::pair<int32_t, int32_t> m{static_cast<int32_t>(_face->size->metrics.ascender >> 6),
+                                            static_cast<int32_t>(_face->size->metrics.descender >> 6)};
+        _metrics.emplace(size, m);
+        return m;
     }
 
 private:
@@ -153,6 +171,7 @@ private:
         _file.clear();
         _size = 0;
         _glyphs.clear();
+        _metrics.clear();
     }
 
     bool _looked = false;
@@ -162,6 +181,7 @@ private:
     FT_Face _face = nullptr;
     int32_t _size = 0;
     std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::map<int32_t, std::pair<int32_t, int32_t>> _metrics;
 
 };
 
@@ -234,26 +254,159 @@ std::filesystem::path FontText::FontFile() {
 
 void FontText::UseFontFile(const std::filesystem::path& file) { TheFace().Use(file); }
 
+namespace {
+
+// The value of "<size=...>": N label units or N% of the size around it.
+bool ParseSize(std::string_view value, bool& relative, float& amount) {
+    if (!value.empty() && value.front() == '"' && value.back() == '"' && value.size() >= 2) {
+        value = value.substr(1, value.size() - 2);
+    }
+    relative = !value.empty() && value.back() == '%';
+    if (relative) value.remove_suffix(1);
+    if (value.empty()) return false;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
+    if (error != std::errc() || end != value.data() + value.size() || !(amount > 0.0f)) return false;
+    if (relative) amount /= 100.0f;
+    return true;
+}
+
+struct Style {
+    Color color = Color::White();
+    float sizeScale = 1.0f;
+    float sizeUnits = 0.0f;
+};
+
+// One glyph placed on a line.
+struct Placed {
+    char32_t cp;
+    int32_t size;
+    bool bold;
+    Color color;
+};
+
+struct Line {
+    std::vector<Placed> glyphs;
+    int32_t ascender = 0;
+    int32_t descender = 0;
+};
+
+int32_t SizeOf(const FontText::Run& run, const FontText::Layout& layout, int32_t base) {
+    const float own = run.sizeUnits > 0.0f ? run.sizeUnits * layout.unitScale : static_cast<float>(base);
+    return std::max(1, static_cast<int32_t>(std::lround(own * run.sizeScale)));
+}
+
+std::vector<Line> LayOut(Face& face, const std::vector<FontText::Run>& runs, const FontText::Layout& layout,
+                         int32_t base, int32_t width) {
+    std::vector<Line> lines(1);
+    int32_t pen = 0;
+    auto close = [&](Line& line) {
+        if (line.glyphs.empty()) {
+            const auto [a, d] = face.Metrics(base);
+            line.ascender = a;
+            line.descender = d;
+        }
+    };
+    auto grow = [&](Line& line, int32_t size) {
+        const auto [a, d] = face.Metrics(size);
+        if (line.glyphs.empty()) {
+            line.ascender = a;
+            line.descender = d;
+        } else {
+            line.ascender = std::max(line.ascender, a);
+            line.descender = std::min(line.descender, d);
+        }
+    };
+    for (const auto& run : runs) {
+        if (run.lineBreak) {
+            close(lines.back());
+            lines.emplace_back();
+            pen = 0;
+            continue;
+        }
+        const int32_t size = SizeOf(run, layout, base);
+        for (std::size_t i = 0; i < run.text.size();) {
+            const char32_t cp = NextCodePoint(run.text, i);
+            const int32_t advance = face.GlyphOf(cp, size, run.bold).advance;
+            if (layout.wrap && pen > 0 && pen + advance > width) {
+                lines.emplace_back();
+                pen = 0;
+            }
+            grow(lines.back(), size);
+            lines.back().glyphs.push_back({cp, size, run.bold, run.color});
+            pen += advance;
+        }
+    }
+    close(lines.back());
+    return lines;
+}
+
+int32_t HeightOf(const std::vector<Line>& lines) {
+    int32_t total = 0;
+    for (const auto& line : lines) total += line.ascender - line.descender;
+    return total;
+}
+
+}  // namespace
+
 std::vector<FontText::Run> FontText::ParseRichText(std::string_view text) {
     std::vector<Run> runs;
     std::vector<Color> colors{Color::White()};
+    std::vector<Style> sizes{Style{}};
+    int32_t bold = 0;
     std::string current;
     auto flush = [&] {
-        if (!current.empty()) runs.push_back({std::move(current), colors.back()});
+        if (current.empty()) return;
+        Run run;
+        run.text = std::move(current);
+        run.color = colors.back();
+        run.sizeScale = sizes.back().sizeScale;
+        run.sizeUnits = sizes.back().sizeUnits;
+        run.bold = bold > 0;
+        runs.push_back(std::move(run));
         current.clear();
     };
+    auto lineBreak = [&] {
+        flush();
+        Run run;
+        run.lineBreak = true;
+        runs.push_back(std::move(run));
+    };
     for (std::size_t i = 0; i < text.size();) {
+        if (text[i] == '\n') {
+            lineBreak();
+            ++i;
+            continue;
+        }
         if (text[i] == '<') {
             const std::size_t end = text.find('>', i);
             if (end != std::string_view::npos) {
                 const std::string_view tag = text.substr(i + 1, end - i - 1);
                 Color c;
+                bool relative = false;
+                float amount = 0.0f;
                 if (tag.rfind("color=", 0) == 0 && ParseColor(tag.substr(6), c)) {
                     flush();
                     colors.push_back(c);
                 } else if (tag == "/color") {
                     flush();
                     if (colors.size() > 1) colors.pop_back();
+                } else if (tag.rfind("size=", 0) == 0 && ParseSize(tag.substr(5), relative, amount)) {
+                    flush();
+                    Style next = sizes.back();
+                    if (relative) next.sizeScale *= amount;
+                    else next = Style{Color::White(), 1.0f, amount};
+                    sizes.push_back(next);
+                } else if (tag == "/size") {
+                    flush();
+                    if (sizes.size() > 1) sizes.pop_back();
+                } else if (tag == "b") {
+                    flush();
+                    ++bold;
+                } else if (tag == "/b") {
+                    flush();
+                    bold = std::max(bold - 1, 0);
+                } else if (tag == "br" || tag == "br/" || tag == "br /") {
+                    lineBreak();
                 }
                 i = end + 1;
                 continue;
@@ -267,25 +420,41 @@ std::vector<FontText::Run> FontText::ParseRichText(std::string_view text) {
 
 bool FontText::DrawLine(FrameBuffer& target, const std::vector<Run>& runs, Color color, int32_t pixelSize, int32_t x0,
                         int32_t y0, int32_t x1, int32_t y1) {
+    Layout layout;
+    layout.pixelSize = pixelSize;
+    return DrawText(target, runs, color, layout, x0, y0, x1, y1);
+}
+
+bool FontText::DrawText(FrameBuffer& target, const std::vector<Run>& runs, Color color, const Layout& layout,
+                        int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     Face& face = TheFace();
     if (!face.Ready()) return false;
-    pixelSize = std::max(pixelSize, 1);
+    int32_t base = std::max(layout.pixelSize, 1);
+    auto lines = LayOut(face, runs, layout, base, x1 - x0);
+    // Each step shrinks the size by an eighth, so a long text reaches a fitting size quickly.
+    while (layout.shrinkToFit && base > 1 && HeightOf(lines) > y1 - y0) {
+        base = std::max(1, base * 7 / 8);
+        lines = LayOut(face, runs, layout, base, x1 - x0);
+    }
+    const int32_t left = x0;
     x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
+    const int32_t clipY0 = std::max(y0, 0);
     const int32_t clipX1 = std::min(x1, target.Width());
     const int32_t clipY1 = std::min(y1, target.Height());
-    const auto [ascender, descender] = face.Metrics(pixelSize);
-    // Baseline so that the line (ascender to descender) sits in the middle of the box.
-    const int32_t baseline = y0 + (y1 - y0 - (ascender - descender)) / 2 - descender;
-    int32_t pen = x0;
-    for (const Run& run : runs) {
-        const Color c = color * run.color;
-        for (std::size_t i = 0; i < run.text.size();) {
-            const char32_t cp = NextCodePoint(run.text, i);
-            const Glyph& g = face.GlyphOf(cp, pixelSize);
+    // The block's top so that it sits in the middle of the box (y grows upwards).
+    const int32_t total = HeightOf(lines);
+    int32_t top = y0 + (y1 - y0 - total) / 2 + total;
+    for (const Line& line : lines) {
+        const int32_t baseline = top - line.ascender;
+        top -= line.ascender - line.descender;
+        int32_t pen = left;
+        for (const Placed& p : line.glyphs) {
+            if (pen >= clipX1) break;
+            const Glyph& g = face.GlyphOf(p.cp, p.size, p.bold);
+            const Color c = color * p.color;
             for (int32_t r = 0; r < g.rows; ++r) {
                 const int32_t y = baseline + g.top - 1 - r;
-                if (y < y0 || y >= clipY1) continue;
+                if (y < clipY0 || y >= clipY1) continue;
                 for (int32_t col = 0; col < g.width; ++col) {
                     const int32_t x = pen + g.left + col;
                     if (x < x0 || x >= clipX1) continue;
@@ -295,7 +464,6 @@ bool FontText::DrawLine(FrameBuffer& target, const std::vector<Run>& runs, Color
                 }
             }
             pen += g.advance;
-            if (pen >= clipX1) return true;
         }
     }
     return true;

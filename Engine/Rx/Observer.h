@@ -21,8 +21,10 @@ public:
 namespace detail {
 
 // The observer behind the Subscribe overloads that take functions. After a failure or a
-// completion it ignores everything. Without a failure handler, a failure is rethrown into the
-// code that delivered it; without a completion handler, completion does nothing.
+// completion it ignores everything, except one failure after its completion handler threw:
+// that failure is its own, and whoever caught it may hand it back on the failure channel.
+// Without a failure handler, a failure is rethrown into the code that delivered it; without a
+// completion handler, completion does nothing.
 template <class T>
 class LambdaObserver final : public IObserver<T> {
 public:
@@ -36,15 +38,22 @@ public:
         if (!_stopped && _onNext) _onNext(value);
     }
     void OnError(std::exception_ptr error) override {
-        if (_stopped) return;
+        if (_stopped && !_completionThrew) return;
         _stopped = true;
+        _completionThrew = false;
         if (!_onError) std::rethrow_exception(error);
         _onError(error);
     }
     void OnCompleted() override {
         if (_stopped) return;
         _stopped = true;
-        if (_onCompleted) _onCompleted();
+        if (!_onCompleted) return;
+        try {
+            _onCompleted();
+        } catch (...) {
+            _completionThrew = true;
+            throw;
+        }
     }
 
 private:
@@ -52,6 +61,7 @@ private:
     std::function<void(std::exception_ptr)> _onError;
     std::function<void()> _onCompleted;
     bool _stopped = false;
+    bool _completionThrew = false;
 };
 
 // An observer that ignores everything.

@@ -24,6 +24,7 @@ class OperatorObserver : public IObserver<TSource>, public IDisposable {
 public:
     // Detaches from downstream and releases the upstream subscription and the handle.
     void Dispose() override {
+        if (_completing) _detachedWhileCompleting = true;
         _stopped = true;
         Release();
     }
@@ -54,7 +55,17 @@ protected:
         if (_stopped) return;
         _stopped = true;
         ReleaseAtExit release{this};
+        _completing = true;
         _observer->OnCompleted();
+        _completing = false;
+    }
+    // Hands a failure raised by the downstream observer's own completion handler back to that
+    // observer's failure channel (call from the catch around ForwardOnCompleted). Gives false,
+    // delivering nothing, when the observer was disposed from inside that handler.
+    bool ForwardCompletionFailure(std::exception_ptr error) {
+        if (_detachedWhileCompleting) return false;
+        _observer->OnError(std::move(error));
+        return true;
     }
     // The failure currently being handled, delivered downstream (call inside a catch block).
     void ForwardCurrentException() { ForwardOnError(std::current_exception()); }
@@ -72,6 +83,7 @@ private:
     struct ReleaseAtExit {
         OperatorObserver* self;
         ~ReleaseAtExit() {
+            self->_completing = false;
             try {
                 self->Dispose();
             } catch (...) {
@@ -85,6 +97,8 @@ private:
     Disposable _upstream;
     bool _stopped = false;
     bool _released = false;
+    bool _completing = false;
+    bool _detachedWhileCompleting = false;
 };
 
 }  // namespace Engine::Rx

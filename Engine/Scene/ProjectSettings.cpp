@@ -17,7 +17,8 @@ struct ProjectSettingsService : detail::RuntimeService {
 };
 
 void ReadSettings(const JsonValue& document, std::array<std::string, ProjectSettings::LayerCount>& layers,
-                  DeviceProfileSettings& device, std::vector<std::string>& scenes) {
+                  DeviceProfileSettings& device, std::vector<std::string>& scenes,
+                  std::map<std::string, std::string, std::less<>>& links) {
     if (!document.is_object()) detail::ThrowWrongJsonType("an object", document);
     if (auto it = document.find("layers"); it != document.end()) {
         if (!it->is_object()) detail::ThrowWrongJsonType("an object of layer names", *it);
@@ -61,6 +62,13 @@ void ReadSettings(const JsonValue& document, std::array<std::string, ProjectSett
             throw FormatException("scenes: " + e.Message());
         }
     }
+    if (auto it = document.find("links"); it != document.end()) {
+        if (!it->is_object()) detail::ThrowWrongJsonType("an object of link addresses", *it);
+        for (auto link = it->begin(); link != it->end(); ++link) {
+            if (!link->is_string()) throw FormatException("links." + link.key() + ": not an address string");
+            links[link.key()] = link->get<std::string>();
+        }
+    }
 }
 }  // namespace
 
@@ -82,7 +90,7 @@ ProjectSettings ProjectSettings::Load(const std::filesystem::path& file) {
     std::stringstream text;
     text << in.rdbuf();
     try {
-        ReadSettings(Json::Parse(text.str()), settings._layers, settings._device, settings._scenes);
+        ReadSettings(Json::Parse(text.str()), settings._layers, settings._device, settings._scenes, settings._links);
     } catch (const FormatException& e) {
         throw FormatException(file.string() + ": " + e.Message());
     }
@@ -93,6 +101,12 @@ const std::string& ProjectSettings::LayerName(int32_t layer) const {
     static const std::string none;
     if (layer < 0 || layer >= LayerCount) return none;
     return _layers[layer];
+}
+
+const std::string& ProjectSettings::Link(std::string_view name) const {
+    static const std::string none;
+    auto it = _links.find(name);
+    return it == _links.end() ? none : it->second;
 }
 
 int32_t ProjectSettings::LayerIndex(std::string_view name) const {

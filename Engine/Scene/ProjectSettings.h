@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +22,12 @@ struct DeviceProfileSettings {
 // The project's settings from <content>/ProjectSettings.json:
 //     {"layers": {"0": "Default", "5": "UI", ...},
 //      "device": {"model": "Phone", "width": 1080, "height": 1920, "dpi": 440},
-//      "scenes": ["empty", ...]}
+//      "scenes": ["empty", ...],
+//      "links": {"privacyPolicy": "https://...", ...}}
 // Layers are indices 0 to 31; a layer without a name has the empty name. Scenes list the
 // scenes of the player, the first being the one it starts with. Missing members keep the
-// defaults (only layer 0, "Default", is named); a missing file gives the defaults.
+// defaults (only layer 0, "Default", is named); a missing file gives the defaults. Links are
+// the web addresses the game opens, by name.
 class ProjectSettings {
 public:
     static constexpr int32_t LayerCount = 32;
@@ -42,11 +46,14 @@ public:
     int32_t LayerIndex(std::string_view name) const;
     const DeviceProfileSettings& DefaultDevice() const noexcept { return _device; }
     const std::vector<std::string>& Scenes() const noexcept { return _scenes; }
+    // The address under a link name; empty when the settings have none.
+    const std::string& Link(std::string_view name) const;
 
 private:
     std::array<std::string, LayerCount> _layers;
     DeviceProfileSettings _device;
     std::vector<std::string> _scenes;
+    std::map<std::string, std::string, std::less<>> _links;
 };
 
 }  // namespace Engine

@@ -106,12 +106,15 @@ struct KeyValueStore::Impl {
     ~Impl() { sqlite3_close_v2(db); }
 
     [[noreturn]] void Fail(std::string_view what) const {
-        throw IOException(fmt::format("Save store '{}': {}: {}", path.string(), what,
-                                      db != nullptr ? sqlite3_errmsg(db) : "out of memory"));
+        std::string message = fmt::format("Save store '{}': {}: {}", path.string(), what,
+                                          db != nullptr ? sqlite3_errmsg(db) : "out of memory");
+        const int code = db != nullptr ? (sqlite3_errcode(db) & 0xff) : SQLITE_NOMEM;
+        if (code == SQLITE_CORRUPT || code == SQLITE_NOTADB) throw SaveStoreDamagedException(std::move(message));
+        throw IOException(std::move(message));
     }
 
     [[noreturn]] void Refuse(std::string_view reason) const {
-        throw IOException(fmt::format("Save store '{}' is damaged or not a save store ({}); the file was left as it is.",
+        throw SaveStoreDamagedException(fmt::format("Save store '{}' is damaged or not a save store ({}); the file was left as it is.",
                                       path.string(), reason));
     }
 
@@ -351,17 +354,20 @@ KeyValueStore::Impl& KeyValueStore::Require() const {
 
 void KeyValueStore::SetInt(std::string_view key, int32_t value) {
     Require().Store(key, ValueType::Int, [value](sqlite3_stmt* stmt) { return sqlite3_bind_int(stmt, 3, value); });
+    Written(key);
 }
 
 void KeyValueStore::SetLong(std::string_view key, int64_t value) {
     Require().Store(key, ValueType::Long,
                          [value](sqlite3_stmt* stmt) { return sqlite3_bind_int64(stmt, 3, value); });
+    Written(key);
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
     // The database keeps a NaN as NULL; Load turns NULL back into a NaN.
     Require().Store(key, ValueType::Float,
                          [value](sqlite3_stmt* stmt) { return sqlite3_bind_double(stmt, 3, value); });
+    Written(key);
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
@@ -370,6 +376,7 @@ void KeyValueStore::SetString(std::string_view key, std::string_view value) {
         // An empty view may have no data pointer; SQLite would store that as NULL.
         return sqlite3_bind_text(stmt, 3, value.empty() ? "" : value.data(), length, SQLITE_STATIC);
     });
+    Written(key);
 }
 
 int32_t KeyValueStore::GetInt(std::string_view key, int32_t defaultValue) const {
@@ -412,6 +419,7 @@ std::optional<ValueType> KeyValueStore::TypeOf(std::string_view key) const {
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto& impl = Require();
     impl.Delete(impl.remove, key, true);
+    Written(key);
 }
 
 void KeyValueStore::MoveKey(std::string_view from, std::string_view to) {
@@ -421,6 +429,8 @@ void KeyValueStore::MoveKey(std::string_view from, std::string_view to) {
         if (!impl.Load(from)) return;
         impl.Delete(impl.remove, to, true);
         impl.Move(from, to);
+        Written(from);
+        Written(to);
     });
 }
 
@@ -432,10 +442,12 @@ void KeyValueStore::WriteTogether(const std::function<void()>& writes) {
     }
     impl.Execute("BEGIN IMMEDIATE", "starting a transaction");
     impl.inTransaction = true;
+    _pendingWrites.clear();
     try {
         writes();
     } catch (...) {
         impl.inTransaction = false;
+        _pendingWrites.clear();
         sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
@@ -443,13 +455,29 @@ void KeyValueStore::WriteTogether(const std::function<void()>& writes) {
     if (sqlite3_exec(impl.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string message = sqlite3_errmsg(impl.db);
         sqlite3_exec(impl.db, "ROLLBACK", nullptr, nullptr, nullptr);
+        _pendingWrites.clear();
         throw IOException(fmt::format("Save store '{}': committing a transaction: {}", impl.path.string(), message));
+    }
+    auto committed = std::move(_pendingWrites);
+    _pendingWrites.clear();
+    if (_writeObserver) {
+        for (const auto& key : committed) _writeObserver(key);
+    }
+}
+
+void KeyValueStore::Written(std::string_view key) {
+    if (!_writeObserver) return;
+    if (_impl && _impl->inTransaction) {
+        _pendingWrites.emplace_back(key);
+    } else {
+        _writeObserver(key);
     }
 }
 
 void KeyValueStore::DeleteAll() {
     auto& impl = Require();
     impl.Delete(impl.removeAll, {}, false);
+    Written("");
 }
 
 }  // namespace Engine

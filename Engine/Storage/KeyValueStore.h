@@ -7,8 +7,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "Engine/Core/Exception.h"
 
 namespace Engine {
+
+// The store's file is damaged: it is not a database, fails its quick check, holds tables this
+// store did not write, or the database found it corrupt while reading or writing.
+ENGINE_DECLARE_EXCEPTION(SaveStoreDamagedException, IOException, "The save store file is damaged.")
 
 // The type a value was stored with.
 enum class ValueType : int32_t { Int = 0, Long = 1, Float = 2, String = 3 };
@@ -30,9 +37,11 @@ std::string_view ToString(ValueType type);
 // FormatException naming the key when read; TypeOf, HasKey and MoveKey still see it.
 //
 // Damage: a file that is not a database, fails its quick check, or holds tables this
-// store did not write is refused with an IOException naming the file; the file is left
-// exactly as it was, never replaced or deleted. Failures of the database while reading
-// or writing also raise IOException.
+// store did not write is refused with a SaveStoreDamagedException (an IOException) naming
+// the file; the file is left exactly as it was, never replaced or deleted (OpenOrSetAside,
+// SaveStoreRecovery.h, moves it aside and starts anew). Failures of the database while
+// reading or writing raise IOException; SaveStoreDamagedException when it finds the file
+// corrupt.
 //
 // A store is movable, not copyable. A default-constructed, closed or moved-from store
 // throws ObjectDisposedException from every value operation. Main thread only.
@@ -89,12 +98,23 @@ public:
     // failure goes on to the caller. A call made inside writes joins the same transaction.
     void WriteTogether(const std::function<void()>& writes);
 
+    // Told the key of every write once it is on disk: a set, a delete, both keys of a move
+    // (from, then to), and "" for DeleteAll. Writes inside WriteTogether are told after the
+    // commit, in their order; a transaction that fails tells nothing. One observer at a time;
+    // an empty one removes it. The observer must not write to this store.
+    using WriteObserver = std::function<void(std::string_view key)>;
+    void SetWriteObserver(WriteObserver observer) { _writeObserver = std::move(observer); }
+
 private:
     struct Impl;
     // The open connection; throws ObjectDisposedException when closed.
     Impl& Require() const;
 
+    void Written(std::string_view key);
+
     std::unique_ptr<Impl> _impl;
+    WriteObserver _writeObserver;
+    std::vector<std::string> _pendingWrites;  // told at the commit of the running transaction
 };
 
 }  // namespace Engine

@@ -242,8 +242,15 @@ public:
 
     // ---- hints, app-open ad, reset and ending ---------------------------------------------
 
-    // Shows the hint (hintIndex 0) or the answer (1) of a mystery after a rewarded video the
-    // player watched to its reward; otherwise tells the player why not.
+    static constexpr const char* NoAdvertisingText =
+        "申し訳ありません。現在表示できる広告がありません。少し間を開けてからご利用ください。";
+    static constexpr const char* RewardNotEarnedText =
+        "広告を視聴できませんでした。\n\n繰り返し視聴できない場合、少し間を開けてからご利用ください。";
+
+    // Shows the hint (hintIndex 0) or the answer (1) of a mystery in the hint dialog after a
+    // rewarded video the player watched to its reward (the hint is then the confirmed one, an
+    // answer also recorded as viewed); otherwise tells the player why not in a note: ads
+    // unavailable, or the reward not earned. A cancelled token fails the task.
     Engine::Task<> ShowHintAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType, int32_t hintIndex);
     // Remembers the mystery whose hint or answer was watched; an answer is also recorded as
     // viewed.

@@ -10,6 +10,8 @@
 #include "CoreModule/Scripts/System/InventorySystem.h"
 #include "CoreModule/Scripts/System/UserSystem.h"
 #include "Engine/Tasks/FrameWaits.h"
+#include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
+#include "Scripts/EscapeGame/UI/Dialog/TextDialogOpener.h"
 #include "Scripts/Manager/InteractiveObjectManager.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
@@ -19,6 +21,29 @@ namespace {
 constexpr const char* EndingSceneName = "ending";
 constexpr float EndingFadeDuration = 0.2f;
 }  // namespace
+
+Engine::Task<> BrimwaldGameSystem::ShowHintAsync(Engine::CancellationToken token, Constants::MysteryType mysteryType,
+                                                 int32_t hintIndex) {
+    token.ThrowIfCancellationRequested();
+    Engine::Ref<BrimwaldGameSystem> self(this);
+    auto ads = Core::AdvertisingSystem::Instance();
+    if (!ads || !ads->IsEnable()) {
+        auto note = OpenTextDialogAsync(token, NoAdvertisingText, Core::DialogButtonType::Note);
+        co_await note;
+        co_return;
+    }
+    auto show = ads->ShowRewardAdAsync(token);
+    const bool rewarded = co_await show;
+    if (!rewarded) {
+        auto note = OpenTextDialogAsync(token, RewardNotEarnedText, Core::DialogButtonType::Note);
+        co_await note;
+        co_return;
+    }
+    if (!self) co_return;
+    OnConfirmedHint(mysteryType, hintIndex);
+    auto hint = HintDialog::OpenHintAsync(token, mysteryType, hintIndex);
+    co_await hint;
+}
 
 void BrimwaldGameSystem::OnConfirmedHint(Constants::MysteryType mysteryType, int32_t hintIndex) {
     _confirmHintMysteryType = mysteryType;

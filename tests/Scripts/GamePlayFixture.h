@@ -86,7 +86,9 @@ protected:
             {Item::ChainBucket, OrvantaGames::Brimwald::Constants::ItemConsumeType::Count}};
     };
 
-    void SetUp() override { Launch(Scene{}); }
+    void SetUp() override { Launch(FirstScene()); }
+    // The scene SetUp launches.
+    virtual Scene FirstScene() const { return Scene{}; }
 
     // Starts the engine and the services (on the same save store as before, when called again
     // after Stop) and makes the scene; the game is not set up yet.

@@ -10,18 +10,19 @@
 
 namespace OrvantaGames::Core::PostProcessing::detail {
 
-// Runs f(x, y, n, u, v, out) for every span of up to Engine::detail::SpanPixels pixels of a
-// row of the destination: the span starts at pixel (x, y) and holds n pixels, u[i] is the
-// texture coordinate of the centre of pixel x + i (u holds n rounded up to a multiple of 4
-// values, the last ones running on past the span), v that of the row, and f stores the span's
-// colours in out[0..n). Bands of rows are spread over the render workers (f is called from
-// several threads at once and must only read shared state); within a band, spans are visited
-// in square-ish tiles, so that the samples of neighbouring pixels (turned, zoomed or pulled
-// towards a point) stay close together in memory.
-template <class F>
+// Runs f(x, y, n, u, v, out) for every span of up to Tile pixels of a row of the destination:
+// the span starts at pixel (x, y) and holds n pixels, u[i] is the texture coordinate of the
+// centre of pixel x + i (u holds n rounded up to a multiple of 4 values, the last ones running
+// on past the span), v that of the row, and f stores the span's colours in out[0..n). Bands of
+// Band rows are spread over the render workers (f is called from several threads at once and
+// must only read shared state); within a band, spans are visited tile by tile, Tile pixels
+// wide. Square tiles (the default) keep the samples of turned pictures close together in
+// memory; tiles of a whole span (RowTile) suit samples that stay near their own row (zooms and
+// pulls towards a point), which then walk the source row by row.
+inline constexpr int32_t RowTile = Engine::detail::SpanPixels;
+
+template <int32_t Band = 16, int32_t Tile = 16, class F>
 void ForEachSpan(Engine::FrameBuffer& destination, F&& f) {
-    constexpr int32_t Band = 16;
-    constexpr int32_t Tile = 16;
     const int32_t width = destination.Width();
     const int32_t height = destination.Height();
     if (width == 0 || height == 0) return;
@@ -73,6 +74,14 @@ inline Engine::Color SourceAt(const Engine::FrameBuffer& source, const Engine::F
     if (source.Width() == destination.Width() && source.Height() == destination.Height()) return source.Row(y)[x];
     return source.SampleBilinear(u, v);
 }
+
+// Four floats from p and to p (no alignment needed).
+inline Engine::detail::Float4 Load4(const float* p) {
+    Engine::detail::Float4 v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+inline void Store4(float* p, Engine::detail::Float4 v) { __builtin_memcpy(p, &v, sizeof v); }
 
 // a + (b - a) * t on every lane.
 inline Engine::detail::Float4 Mix(Engine::detail::Float4 a, Engine::detail::Float4 b, float t) {

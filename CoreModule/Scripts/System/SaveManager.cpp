@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <optional>
 
+#include "CoreModule/Scripts/DateTime/OrvantaTime.h"
 #include "CoreModule/Scripts/System/UserSystem.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Storage/KeyValueStore.h"
+#include "Engine/Storage/SaveStoreRecovery.h"
 #include "Engine/Time/Application.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Core::SaveManager)
@@ -26,7 +28,14 @@ struct SaveStoreService : Engine::detail::RuntimeService {
 Engine::KeyValueStore& DefaultSaveStore() {
     auto& service = Engine::detail::Runtime::Current().Service<SaveStoreService>();
     if (!service.store.IsOpen()) {
-        service.store.Open(std::filesystem::path(Engine::Application::PersistentDataPath()) / "SaveStore.db");
+        // A damaged file is moved aside and play goes on with a new store: what the player
+        // loses is what could not be read anyway.
+        const auto path = std::filesystem::path(Engine::Application::PersistentDataPath()) / "SaveStore.db";
+        if (auto setAside = Engine::OpenOrSetAside(service.store, path, OrvantaTime::NowUnixTime())) {
+            Engine::Debug::LogException(std::make_exception_ptr(Engine::IOException(
+                "The save store '" + path.string() + "' cannot be read; it was moved to '" + setAside->file.string() +
+                "' and a new store was started: " + setAside->reason)));
+        }
     }
     return service.store;
 }

@@ -29,7 +29,9 @@ namespace OrvantaGames::Core {
 // The component has no state of its own; it rides on the user service's template. No
 // content of the store can make a read fail: a key whose value is of another type than the
 // one read, or damaged, is set aside as an unreadable record is (LoadSaveParameter) and read
-// as absent. A store file that cannot be opened throws (Engine/Storage/KeyValueStore.h).
+// as absent. A damaged store file is moved aside, reported on the exception channel, and a new
+// store is started (Engine/Storage/SaveStoreRecovery.h); one that cannot be opened otherwise
+// throws.
 // Main thread only.
 class SaveManager final : public SceneRelatedBehaviour<SaveManager> {
     ENGINE_TYPE_NAME("OrvantaGames.Core.SaveManager")

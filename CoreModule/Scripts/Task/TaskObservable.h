@@ -34,7 +34,9 @@ namespace OrvantaGames::Core {
 //   delivered as the stream's failure, so a subscriber waiting for the end is not left
 //   waiting;
 // - any other failure of the factory or its task, or one raised by the subscriber while it
-//   takes the value or the completion, is delivered once as the stream's failure;
+//   takes the value or the completion, is delivered once as the stream's failure (after a
+//   failed completion handler, to the same subscriber's failure channel, unless it disposed
+//   its subscription from inside that handler);
 // - a missing factory fails each subscription with NullReferenceException
 //   "Null factory for Task.".
 // A failure raised by the subscriber while it takes that failure goes to the engine's
@@ -106,6 +108,7 @@ private:
         private:
             static Engine::Task<> RunAsync(std::shared_ptr<DeferObserver> self, Engine::CancellationToken cancellationToken) {
                 std::exception_ptr failure;
+                std::exception_ptr completionFailure;
                 try {
                     cancellationToken.ThrowIfCancellationRequested();
                     TResult value{};
@@ -117,12 +120,21 @@ private:
                         throw Engine::NullReferenceException("Null factory for Task.");
                     }
                     self->ForwardOnNext(value);
-                    self->ForwardOnCompleted();
+                    try {
+                        self->ForwardOnCompleted();
+                    } catch (...) {
+                        // The subscriber's own completion handler failed: that failure is its own.
+                        completionFailure = std::current_exception();
+                    }
                 } catch (const Engine::OperationCanceledException&) {
                     // Cancelled through our own token: the subscriber has left, nothing to say.
                     if (!cancellationToken.IsCancellationRequested()) failure = std::current_exception();
                 } catch (...) {
                     failure = std::current_exception();
+                }
+                if (completionFailure && !self->ForwardCompletionFailure(completionFailure)) {
+                    // Detached from inside its completion handler: keep the failure visible.
+                    Engine::Debug::LogException(completionFailure);
                 }
                 if (failure) {
                     if (self->IsDisposed()) {

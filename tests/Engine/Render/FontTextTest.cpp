@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,32 @@ TEST_F(Label, RichTextRunsTakeTheirColours) {
     EXPECT_GT(rightGreen, 20.0f);  // the white one after it
 }
 
+TEST(FontTextParse, SizeBoldAndLineBreakTagsShapeTheRuns) {
+    // One row per run: text, size scale, size units, bold, line break.
+    struct Expected {
+        std::string text;
+        float scale;
+        float units;
+        bool bold;
+        bool lineBreak;
+    };
+    const auto runs = FontText::ParseRichText(
+        "a<size=40>b<size=50%>c</size></size><b>d<b>e</b>f</b>\ng<br>h<size=x>i</size><size=0>j<i>k</i>");
+    const std::vector<Expected> expected = {
+        {"a", 1, 0, false, false}, {"b", 1, 40, false, false}, {"c", 0.5f, 40, false, false},
+        {"d", 1, 0, true, false},  {"e", 1, 0, true, false},   {"f", 1, 0, true, false},
+        {"", 1, 0, false, true},   {"g", 1, 0, false, false},  {"", 1, 0, false, true},
+        {"hi", 1, 0, false, false}, {"jk", 1, 0, false, false}};
+    ASSERT_EQ(runs.size(), expected.size());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        EXPECT_EQ(runs[i].text, expected[i].text) << i;
+        EXPECT_FLOAT_EQ(runs[i].sizeScale, expected[i].scale) << i;
+        EXPECT_FLOAT_EQ(runs[i].sizeUnits, expected[i].units) << i;
+        EXPECT_EQ(runs[i].bold, expected[i].bold) << i;
+        EXPECT_EQ(runs[i].lineBreak, expected[i].lineBreak) << i;
+    }
+}
+
 TEST(FontTextParse, ColourTagsSplitRunsAndOtherTagsAreDropped) {
     const auto runs = FontText::ParseRichText("a<color=#00ff0080>b<color=red>c</color>d</color><size=40>e</size>");
     ASSERT_EQ(runs.size(), 5u);
@@ -105,6 +132,59 @@ TEST(FontTextParse, ColourTagsSplitRunsAndOtherTagsAreDropped) {
     EXPECT_EQ(runs[2].color, Color::Red());
     EXPECT_EQ(runs[3].color, Color(0, 1, 0, 128 / 255.0f));
     EXPECT_EQ(runs[4].color, Color::White());
+}
+
+// The lowest and highest lit rows and the count of lit pixels of a rich label's drawing.
+struct Extent {
+    int low = H, high = -1, lit = 0, rowsLit = 0;
+};
+Extent Measure() {
+    Extent e;
+    for (int y = 0; y < H; ++y) {
+        bool any = false;
+        for (int x = 0; x < W; ++x) {
+            const Color c = RenderPipeline::Frame().GetPixel(x, y);
+            if (c.r + c.g + c.b <= 0.1f) continue;
+            ++e.lit;
+            any = true;
+            e.low = std::min(e.low, y);
+            e.high = std::max(e.high, y);
+        }
+        e.rowsLit += any ? 1 : 0;
+    }
+    return e;
+}
+
+TEST_F(Label, SizeBoldAndLineBreaksChangeTheDrawing) {
+    if (!FontText::Available()) GTEST_SKIP() << "no Japanese-capable font installed (fonts-ipafont-gothic)";
+    auto label = owner->AddComponent<Engine::UI::RichTextLabel>();
+    label->SetFontSize(16);
+    auto draw = [&](const char* text) {
+        label->SetText(text);
+        RenderPipeline::Render();
+        return Measure();
+    };
+    const Extent plain = draw("口口");
+    const Extent big = draw("<size=32>口口</size>");
+    const Extent half = draw("<size=50%>口口</size>");
+    const Extent bold = draw("<b>口口</b>");
+    const Extent twoLines = draw("口口\n口口");
+    const Extent wrapped = draw("口口口口口口口口口口口口口口口口");  // 16 glyphs of 16 pixels do not fit in 160
+
+    EXPECT_GT(big.high - big.low, (plain.high - plain.low) * 3 / 2);
+    EXPECT_LT(half.high - half.low, (plain.high - plain.low) * 3 / 4);
+    EXPECT_GT(bold.lit, plain.lit * 6 / 5);
+    // Two lines of the same glyphs: twice the ink, stacked (taller than one line, centred).
+    EXPECT_NEAR(twoLines.lit, plain.lit * 2, plain.lit / 10);
+    EXPECT_GT(twoLines.high - twoLines.low, (plain.high - plain.low) * 2);
+    EXPECT_GT(wrapped.high - wrapped.low, (plain.high - plain.low) * 2) << "wrapped onto a second line";
+
+    // Sized to its rectangle: a text of two lines shrinks to fit both in the 40-pixel label.
+    label->SetFontSize(0);
+    const Extent fitted = draw("口口\n口口");
+    EXPECT_GE(fitted.low, 0);
+    EXPECT_LT(fitted.high, H);
+    EXPECT_GT(fitted.rowsLit, 10);
 }
 
 TEST_F(Label, WithoutAFontFileTheBlockFontDrawsAndAWarningIsLogged) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <string>
 
 #include "Engine/Rx/Factories/Return.h"
 #include "Engine/Rx/OperatorObserver.h"
@@ -132,6 +133,38 @@ TEST_F(OperatorBase, SourceEndingDuringTheSubscribeStepDisposesItsResultAtOnce) 
     EXPECT_EQ(recorder.events, (Events{"5", "C"}));
     EXPECT_EQ(counts->released, 1);
     EXPECT_EQ(counts->resultDisposed, 1);
+}
+
+// Keeps the observer a subscription gives it, so that a test can speak to it directly.
+struct CapturingSource final : Engine::Rx::IObservable<int> {
+    std::shared_ptr<IObserver<int>> observer;
+    Disposable Subscribe(std::shared_ptr<IObserver<int>> o) override {
+        observer = std::move(o);
+        return Disposable();
+    }
+};
+
+TEST(LambdaObserver, TakesOneFailureAfterItsOwnCompletionHandlerThrew) {
+    for (bool handlerThrows : {false, true}) {
+        SCOPED_TRACE(handlerThrows ? "handler throws" : "handler returns");
+        auto source = std::make_shared<CapturingSource>();
+        Recorder recorder;
+        Observable<int>(source).Subscribe([&](int v) { recorder.Note(std::to_string(v)); },
+                                          [&](std::exception_ptr e) { recorder.Note("E:" + RxTest::Message(e)); },
+                                          [&] {
+                                              recorder.Note("C");
+                                              if (handlerThrows) throw std::runtime_error("completion failed");
+                                          });
+        try {
+            source->observer->OnCompleted();
+        } catch (...) {
+            source->observer->OnError(std::current_exception());
+        }
+        source->observer->OnError(std::make_exception_ptr(std::runtime_error("later")));
+        source->observer->OnNext(1);
+        source->observer->OnCompleted();
+        EXPECT_EQ(recorder.events, handlerThrows ? (Events{"C", "E:completion failed"}) : (Events{"C"}));
+    }
 }
 
 }  // namespace

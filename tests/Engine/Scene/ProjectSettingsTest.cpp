@@ -48,7 +48,11 @@ TEST_F(ProjectSettingsTest, TheGamesDeviceProfileAndScenes) {
     EXPECT_EQ(settings.DefaultDevice().width, 1080);
     EXPECT_EQ(settings.DefaultDevice().height, 1920);
     EXPECT_EQ(settings.DefaultDevice().dpi, 440.0f);
-    EXPECT_EQ(settings.Scenes().front(), "empty");
+    EXPECT_EQ(settings.Scenes().front(), "game");
+    for (const char* link : {"privacyPolicy", "license", "developerPage"}) {
+        EXPECT_EQ(settings.Link(link).rfind("https://", 0), 0u) << link;
+    }
+    EXPECT_EQ(settings.Link("nowhere"), "");
     for (const auto& scene : settings.Scenes()) {
         EXPECT_TRUE(std::filesystem::is_regular_file(std::string(ORVANTA_SOURCE_DIR "/Assets/Scenes/") + scene + ".json"))
             << scene;
@@ -68,7 +72,9 @@ TEST_F(ProjectSettingsTest, AMissingFileGivesTheDefaultsAndAMalformedOneFails) {
                                R"({"layers": {"one": "Word"}})",
                                R"({"layers": {"3": 3}})",
                                R"({"device": {"width": "wide"}})",
-                               R"({"scenes": "empty"})"};
+                               R"({"scenes": "empty"})",
+                               R"({"links": ["https://example.com"]})",
+                               R"({"links": {"license": 7}})"};
     for (const char* text : malformed) {
         std::ofstream(file) << text;
         EXPECT_THROW(ProjectSettings::Load(file), Engine::FormatException) << text;

@@ -320,7 +320,7 @@ TEST_P(KeyValueStoreDamage, OpenThrowsNamingThePathAndLeavesTheFileUnchanged) {
     try {
         KeyValueStore store(file);
         ADD_FAILURE() << "no exception";
-    } catch (const Engine::IOException& e) {
+    } catch (const Engine::SaveStoreDamagedException& e) {
         EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
     }
     EXPECT_EQ(ReadBytes(file), before);
@@ -492,4 +492,37 @@ TEST_F(KeyValueStoreTest, WriteTogetherKeepsAllOrNothing) {
     EXPECT_EQ(reopened.GetInt("after"), 1);
 }
 
+// The write observer hears each key once it is on disk; a transaction's keys come at its
+// commit, and a transaction that fails is never heard.
+TEST_F(KeyValueStoreTest, TheWriteObserverHearsEveryWrittenKeyAfterItsCommit) {
+    KeyValueStore store(file);
+    std::vector<std::string> heard;
+    store.SetWriteObserver([&](std::string_view key) {
+        // Already readable through another connection: the write has been committed.
+        KeyValueStore other(file);
+        heard.push_back(std::string(key) + (key.empty() || other.HasKey(key) ? "" : " (absent)"));
+    });
+    store.SetInt("a", 1);
+    store.SetLong("b", 2);
+    store.SetFloat("c", 3.0f);
+    store.SetString("d", "four");
+    store.DeleteKey("a");
+    store.WriteTogether([&] {
+        store.SetInt("e", 5);
+        EXPECT_EQ(heard.size(), 5u);  // nothing yet inside the transaction
+        store.SetInt("f", 6);
+    });
+    store.MoveKey("e", "g");
+    EXPECT_THROW(store.WriteTogether([&] {
+        store.SetInt("h", 8);
+        throw std::runtime_error("abandon");
+    }),
+                 std::runtime_error);
+    store.DeleteAll();
+    store.SetWriteObserver({});
+    store.SetInt("i", 9);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "b", "c", "d", "a (absent)", "e", "f", "e (absent)", "g", ""}));
+}
+
 }  // namespace
+

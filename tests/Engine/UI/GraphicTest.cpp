@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Host/Host.h"
 #include "Engine/Render/Shader.h"
@@ -111,6 +113,25 @@ TEST_F(GraphicTest, SliderKeepsItsValueInRangeAndScrollKeepsWhatItIsGiven) {
     scroll->SetNormalizedPosition({1.2f, -0.1f});
     EXPECT_FLOAT_EQ(scroll->HorizontalNormalizedPosition(), 1.2f);
     EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), -0.1f);
+}
+
+TEST_F(GraphicTest, SliderNotifiesEachChangeOfItsValueAndCompletesWhenDestroyed) {
+    auto slider = Engine::GameObject::Create("slider")->AddComponent<Slider>();
+    std::vector<float> seen;
+    bool completed = false;
+    auto subscription = slider->OnValueChanged().Subscribe([&](float v) { seen.push_back(v); }, [&] { completed = true; });
+    slider->SetValue(0.25f);
+    slider->SetValue(0.25f);           // unchanged: nothing
+    slider->SetValue(3.0f);            // clamped to 1
+    slider->SetValue(5.0f);            // still 1: nothing
+    slider->SetValueWithoutNotify(0.5f);
+    slider->SetMaxValue(0.4f);         // the bound pulls the value down to 0.4
+    slider->SetNormalizedValue(0.5f);  // 0.2
+    EXPECT_EQ(seen, (std::vector<float>{0.25f, 1.0f, 0.4f, 0.2f}));
+    EXPECT_FLOAT_EQ(slider->Value(), 0.2f);
+    Engine::DestroyImmediate(slider->gameObject());
+    EXPECT_TRUE(completed);
+    subscription.Dispose();
 }
 
 TEST_F(GraphicTest, ComponentsAreKnownByTheirFullNames) {

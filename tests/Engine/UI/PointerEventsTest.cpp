@@ -11,6 +11,7 @@
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Slider.h"
 
 namespace {
 
@@ -148,6 +149,31 @@ TEST_F(PointerEventsTest, ASyntheticEventCarriesOnlyItsPointerId) {
     PointerEventData e = EventSystem::NewPointerEvent(INT32_MIN);
     EXPECT_EQ(e.pointerId, INT32_MIN);
     EXPECT_FALSE(e.target);
+}
+
+TEST_F(PointerEventsTest, APressOnASliderSetsItsValueFromWhereItFalls) {
+    // The element spans x 350 to 450; its image is the slider's child, as a track would be.
+    auto sliderObject = Engine::GameObject::Create("slider");
+    sliderObject->AddComponent<RectTransform>()->SetSizeDelta({100, 20});
+    sliderObject->transform()->SetParent(element->transform()->Parent(), false);
+    element->transform()->SetParent(sliderObject->transform(), false);
+    Engine::DestroyImmediate(recorder);  // the slider takes the press, not the recorder
+    auto slider = sliderObject->AddComponent<Slider>();
+    slider->SetMaxValue(2.0f);
+    std::vector<float> seen;
+    auto subscription = slider->OnValueChanged().Subscribe([&](float v) { seen.push_back(v); });
+    for (float x : {375.0f, 375.0f, 449.0f, 350.0f}) {
+        EventSystem::PointerDown({x, 300}, 0);
+        EventSystem::PointerUp({x, 300}, 0);
+    }
+    slider->SetInteractable(false);
+    EventSystem::PointerDown({400, 300}, 0);
+    EventSystem::PointerUp({400, 300}, 0);
+    ASSERT_EQ(seen.size(), 3u);  // the second press at the same point changes nothing
+    EXPECT_FLOAT_EQ(seen[0], 0.5f);
+    EXPECT_FLOAT_EQ(seen[1], 1.98f);
+    EXPECT_FLOAT_EQ(seen[2], 0.0f);
+    subscription.Dispose();
 }
 
 }  // namespace

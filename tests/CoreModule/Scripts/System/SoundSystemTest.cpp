@@ -306,6 +306,13 @@ TEST_F(SoundSystemTest, StopFadesTheMusicOutAndEndsAtOnceWithoutMusic) {
 }
 
 TEST_F(SoundSystemTest, EffectsTakeTheFirstIdlePoolSourceAndAreDroppedWhenAllAreBusy) {
+    // The template's three effect clips: a record without clip lists keeps them.
+    auto provider = std::make_shared<FakeProvider>();
+    Launch(provider);
+    auto record = std::make_unique<SoundSettingData>();
+    record->defaultSeVolume = 0.5f;
+    provider->records["dat_sound_setting"] =
+        Ref<Engine::Object>(Engine::detail::Runtime::Current().AdoptAsset(std::move(record)));
     SetUpService();
     EXPECT_FALSE(System().PlaySe(-1));
     EXPECT_FALSE(System().PlaySe(3));

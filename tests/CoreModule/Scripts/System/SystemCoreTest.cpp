@@ -56,7 +56,7 @@ protected:
     }
 
     // Starts an engine on the content, or on a copy without the given files (and, when asked,
-    // with a dialog setting that lists no dialogs).
+    // with dialog and window settings that list no dialogs and no windows).
     void Start(std::vector<std::string> removed = {}, bool withoutDialogs = false) {
         if (!removed.empty() || withoutDialogs) {
             copy = fs::temp_directory_path() / ("system-core-content-" + std::to_string(::getpid()));
@@ -66,6 +66,8 @@ protected:
             if (withoutDialogs) {
                 std::ofstream(copy / "Resources/dat_dialog_setting.json")
                     << R"({"type": "OrvantaGames.Core.DialogSetting", "fields": {"dialogPrefabs": []}})";
+                std::ofstream(copy / "Resources/dat_virtual_scene_setting.json")
+                    << R"({"type": "OrvantaGames.Core.VirtualSceneSetting", "fields": {"windowBasePrefabs": []}})";
             }
             services.Start(1767225600000, copy);
         } else {
@@ -200,7 +202,7 @@ TEST_F(SystemCoreTest, WithoutTrophiesToCountNoTrophyRecordIsLoaded) {
 }
 
 TEST_F(SystemCoreTest, ASecondRunKeepsTheFirstServicesAndPushesASecondQuitAction) {
-    // The second run is unguarded: with dialogs listed, their ids would be registered twice.
+    // The second run is unguarded: with dialogs or windows listed, their ids would be registered twice.
     Start({}, true);
     Engine::Task<> first = SystemCore::SetupAsync(Engine::CancellationToken());
     ASSERT_TRUE(RunUntilDone(first));

@@ -129,6 +129,35 @@ TEST_F(TaskObservableTest, ValueHandlerFailureComesBackOnTheFailureChannel) {
     EXPECT_EQ(events, (std::vector<std::string>{"error handler failed"}));
 }
 
+TEST_F(TaskObservableTest, CompletionHandlerFailureComesBackOnTheFailureChannel) {
+    // Disposing the subscription from inside the handler detaches the subscriber first; the
+    // failure then stays visible on the exception channel.
+    for (bool disposeInHandler : {false, true}) {
+        SCOPED_TRACE(disposeInHandler ? "disposed in the handler" : "still subscribed");
+        Testing::RecordingExceptionSink channel;
+        Engine::TaskCompletionSource<int> source;
+        auto stream = TaskObservable::Defer<int>([&](Engine::CancellationToken) { return source.Task(); });
+        std::vector<std::string> events;
+        Engine::Disposable subscription;
+        subscription = stream.Subscribe([&](const int& v) { events.push_back("next " + std::to_string(v)); },
+                                        [&](std::exception_ptr e) { events.push_back("error " + Message(e)); },
+                                        [&] {
+                                            events.push_back("completed");
+                                            if (disposeInHandler) subscription.Dispose();
+                                            throw Engine::InvalidOperationException("completion failed");
+                                        });
+        source.SetResult(4);
+        host.RunFrames(2);
+        if (disposeInHandler) {
+            EXPECT_EQ(events, (std::vector<std::string>{"next 4", "completed"}));
+            EXPECT_EQ(channel.Messages(), (std::vector<std::string>{"completion failed"}));
+        } else {
+            EXPECT_EQ(events, (std::vector<std::string>{"next 4", "completed", "error completion failed"}));
+            EXPECT_TRUE(channel.Messages().empty());
+        }
+    }
+}
+
 TEST_F(TaskObservableTest, FailureWithoutAFailureHandlerGoesToTheExceptionChannel) {
     Testing::RecordingExceptionSink channel;
     auto stream = TaskObservable::Defer(

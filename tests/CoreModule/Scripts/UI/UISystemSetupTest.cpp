@@ -39,7 +39,9 @@ protected:
         Engine::JsonValue document = Engine::Json::Parse(text);
         if (!withoutField.empty()) document["objects"][0]["components"][0]["fields"].erase(withoutField);
         std::ofstream(content / "Resources/PermanentFeature/UISystem.json") << document.dump();
-        fs::copy(ORVANTA_SOURCE_DIR "/Assets/Resources/dat_virtual_scene_setting.json", content / "Resources");
+        // Nor are the game's windows: the window manager gets an empty list.
+        std::ofstream(content / "Resources/dat_virtual_scene_setting.json")
+            << R"({"type": "OrvantaGames.Core.VirtualSceneSetting", "fields": {"windowBasePrefabs": []}})";
         // The game's dialogs are not this test's business: the dialog manager gets an empty list.
         std::ofstream(content / "Resources/dat_dialog_setting.json")
             << R"({"type": "OrvantaGames.Core.DialogSetting", "fields": {"dialogPrefabs": []}})";

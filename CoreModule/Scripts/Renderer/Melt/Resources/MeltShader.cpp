@@ -41,13 +41,17 @@ void Melt(const Engine::PixelProgramContext& c) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
         alignas(16) float su[Span + 4];
         alignas(16) float sv[Span + 4];
-        Float4 sum[Span] = {};
+        Float4 sum[Span];
+        for (int32_t j = 0; j < n; ++j) sum[j] = Float4{};
         const float dy = v - 0.5f;
+        const Float4 half = Engine::detail::Splat(0.5f);
         for (const Step& s : steps) {
-            for (int32_t j = 0; j < n + 3; ++j) {
-                const float dx = u[j] - 0.5f;
-                su[j] = 0.5f + s.a * dx + s.b * dy;
-                sv[j] = 0.5f + s.cc * dx + s.d * dy;
+            const Float4 bdy = Engine::detail::Splat(s.b * dy);
+            const Float4 ddy = Engine::detail::Splat(s.d * dy);
+            for (int32_t j = 0; j < n; j += 4) {
+                const Float4 dx = detail::Load4(u + j) - half;
+                detail::Store4(su + j, half + dx * s.a + bdy);
+                detail::Store4(sv + j, half + dx * s.cc + ddy);
             }
             Engine::detail::AccumulateBilinear(c.source, su, sv, n, sum);
         }

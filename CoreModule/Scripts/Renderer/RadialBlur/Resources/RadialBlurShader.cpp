@@ -25,17 +25,21 @@ void RadialBlur(const Engine::PixelProgramContext& c) {
     for (int i = 0; i < Samples; ++i) k[i] = 1.0f + offset - width * static_cast<float>(i) / (Samples - 1);
 
     using Engine::detail::Float4;
-    detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+    // The samples of a row stay on a few rows of the source: whole spans, row by row.
+    detail::ForEachSpan<16, detail::RowTile>(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v,
+                                                                Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
         alignas(16) float su[Span + 4];
         alignas(16) float sv[Span + 4];
-        Float4 sum[Span] = {};
+        Float4 sum[Span];
+        for (int32_t j = 0; j < n; ++j) sum[j] = Float4{};
         const float dy = v - cy;
+        const Float4 centre = Engine::detail::Splat(cx);
         for (int i = 0; i < Samples; ++i) {
-            const float svi = cy + dy * k[i];
-            for (int32_t j = 0; j < n + 3; ++j) {
-                su[j] = cx + (u[j] - cx) * k[i];
-                sv[j] = svi;
+            const Float4 svi = Engine::detail::Splat(cy + dy * k[i]);
+            for (int32_t j = 0; j < n; j += 4) {
+                detail::Store4(su + j, centre + (detail::Load4(u + j) - centre) * k[i]);
+                detail::Store4(sv + j, svi);
             }
             Engine::detail::AccumulateBilinear(c.source, su, sv, n, sum);
         }

@@ -19,7 +19,8 @@ void Sepia(const Engine::PixelProgramContext& c) {
     const Float4 G = {0.769f, 0.686f, 0.534f, 0.0f};
     const Float4 B = {0.189f, 0.168f, 0.131f, 0.0f};
     const Float4 one = Engine::detail::Splat(1.0f);
-    detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
+    detail::ForEachSpan<16, detail::RowTile>(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v,
+                                                                Engine::Color* out) {
         Float4 picture[Engine::detail::SpanPixels];
         detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
         for (int32_t j = 0; j < n; ++j) {

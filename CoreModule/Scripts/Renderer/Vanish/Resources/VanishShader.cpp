@@ -18,14 +18,17 @@ void Vanish(const Engine::PixelProgramContext& c) {
 
     using Engine::detail::Float4;
     const Float4 fadeColor = Engine::detail::Load(fade);
-    detail::ForEachSpan(c.destination, [&](int32_t, int32_t, int32_t n, const float* u, float v, Engine::Color* out) {
+    // A zoom about the centre: the samples of a row stay on a few rows of the source.
+    detail::ForEachSpan<16, detail::RowTile>(c.destination, [&](int32_t, int32_t, int32_t n, const float* u, float v,
+                                                                Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
         alignas(16) float su[Span + 4];
         alignas(16) float sv[Span + 4];
-        const float svi = 0.5f + (v - 0.5f) * inverse;
-        for (int32_t j = 0; j < n + 3; ++j) {
-            su[j] = 0.5f + (u[j] - 0.5f) * inverse;
-            sv[j] = svi;
+        const Float4 half = Engine::detail::Splat(0.5f);
+        const Float4 svi = Engine::detail::Splat(0.5f + (v - 0.5f) * inverse);
+        for (int32_t j = 0; j < n; j += 4) {
+            detail::Store4(su + j, half + (detail::Load4(u + j) - half) * inverse);
+            detail::Store4(sv + j, svi);
         }
         Float4 s[Span];
         Engine::detail::SampleBilinearSpan(c.source, su, sv, n, s);
