@@ -12,7 +12,6 @@
 #include "Engine/Time/Application.h"
 #include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/TutorialDialog.h"
-#include "Scripts/EscapeGame/UI/Presenter/BrimwaldHeaderPresenter.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::ConfigDialog)
 
@@ -30,14 +29,6 @@ void ConfigDialog::OpenLink(std::string_view link) {
 
 void ConfigDialog::OnCreatedInternal() {
     DialogBase::OnCreatedInternal();
-    // The header's config button opens this dialog and waits for its close.
-    BrimwaldHeaderPresenter::SetConfigOpener([](Engine::CancellationToken token) -> Engine::Task<> {
-        auto manager = Core::DialogManager::Instance();
-        if (!manager) co_return;
-        auto opening = manager->OpenDialogAsync<ConfigDialogParameter, ConfigDialogResult>(
-            std::move(token), static_cast<int32_t>(Constants::DialogType::Config), std::make_shared<ConfigDialogParameter>());
-        co_await opening;
-    });
     ResetDialogAnimation(_openAnimation);
 }
 

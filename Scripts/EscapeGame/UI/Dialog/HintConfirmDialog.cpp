@@ -12,7 +12,6 @@
 #include "Engine/Tasks/FrameWaits.h"
 #include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/TextDialogOpener.h"
-#include "Scripts/EscapeGame/UI/Presenter/BrimwaldHeaderPresenter.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::HintConfirmDialog)
@@ -25,9 +24,6 @@ bool AdsAvailable() {
     auto ads = Core::AdvertisingSystem::Instance();
     return ads && ads->IsEnable();
 }
-
-// The dialog that installed the header's opener, so that only it takes the opener away.
-const HintConfirmDialog* openerOwner = nullptr;
 
 }  // namespace
 
@@ -61,14 +57,8 @@ Constants::MysteryType HintConfirmDialog::TargetMysteryType() const {
 
 void HintConfirmDialog::OnCreatedInternal() {
     DialogBase::OnCreatedInternal();
-    // The header's hint button opens this dialog (it asks for the game system's next mystery too).
-    BrimwaldHeaderPresenter::SetHintConfirmOpener(
-        [](Engine::CancellationToken token, Constants::MysteryType) { return OpenForNextMysteryAsync(std::move(token)); });
     Core::Extensions::TryChangeActive(_loadingObj, false);
     ResetDialogAnimation(_openAnimation);
-    // The header's hint button opens this dialog from now on.
-    BrimwaldHeaderPresenter::SetHintConfirmOpener(&OpenForMysteryAsync);
-    openerOwner = this;
 }
 
 Engine::Task<> HintConfirmDialog::OnSetupAsync(Engine::CancellationToken token) {
@@ -212,10 +202,6 @@ Engine::Task<> HintConfirmDialog::CloseInternalAsync(Engine::CancellationToken t
 }
 
 void HintConfirmDialog::OnDestroy() {
-    if (openerOwner == this) {
-        BrimwaldHeaderPresenter::SetHintConfirmOpener(nullptr);
-        openerOwner = nullptr;
-    }
     _answerButtonDisposable.Dispose();
     DialogBase::OnDestroy();
 }
