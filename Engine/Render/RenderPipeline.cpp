@@ -29,6 +29,10 @@ public:
     Disposable attachment;
     std::vector<std::unique_ptr<ScriptableRendererFeature>> features;
     FrameBuffer frame;
+    // False while the frame still holds the last frame's pixels: the black it starts each
+    // frame with is laid down only when something reads it or draws part of it, since a
+    // camera over the whole screen replaces every pixel anyway.
+    bool frameCleared = false;
     std::vector<std::unique_ptr<FrameBuffer>> freeTargets;
     bool tracing = false;
     std::vector<RenderTraceEntry> trace;
@@ -37,6 +41,12 @@ public:
 };
 
 PipelineState& State() { return detail::Runtime::Current().Service<PipelineState>(); }
+
+void ClearFrame(PipelineState& state) {
+    if (state.frameCleared) return;
+    state.frame.Fill(Color::Black());
+    state.frameCleared = true;
+}
 
 // Lays the colour over every pixel of the picture, source-over (a clear colour changes nothing).
 void BlendOver(FrameBuffer& picture, Color color) {
@@ -61,6 +71,12 @@ void RenderCamera(PipelineState& state, Camera& camera, bool overlay = false) {
     if (width <= 0 || height <= 0) return;
     const int32_t x = static_cast<int32_t>(rect.x);
     const int32_t y = static_cast<int32_t>(rect.y);
+
+    // A camera that clears its own picture and covers the whole frame neither reads the frame
+    // nor leaves any of it showing; any other one needs the frame's black first.
+    const bool replacesFrame = !overlay && camera.ClearFlags() == CameraClearFlags::SolidColor && x == 0 && y == 0 &&
+                               width == state.frame.Width() && height == state.frame.Height();
+    if (!replacesFrame) ClearFrame(state);
 
     FrameBuffer& target = camera.MutableColorTarget();
     if (target.Width() != width || target.Height() != height) target.Resize(width, height);
@@ -97,6 +113,7 @@ void RenderCamera(PipelineState& state, Camera& camera, bool overlay = false) {
         for (auto* pass : passes) detail::Runtime::Guard([&] { pass->Execute(context, data); });
     }
     state.frame.CopyInto(target, x, y);
+    if (replacesFrame) state.frameCleared = true;
 }
 
 }  // namespace
@@ -120,7 +137,7 @@ void RenderPipeline::Render() {
     const int32_t width = std::max(Screen::Width(), 1);
     const int32_t height = std::max(Screen::Height(), 1);
     if (state.frame.Width() != width || state.frame.Height() != height) state.frame.Resize(width, height);
-    state.frame.Fill(Color::Black());
+    state.frameCleared = false;
     state.trace.clear();
 
     // A drawn camera's overlay stack is drawn right after it; those cameras are not drawn again
@@ -143,6 +160,7 @@ void RenderPipeline::Render() {
             if (o && o != c && drawn.count(o)) detail::Runtime::Guard([&] { RenderCamera(state, *o, true); });
         }
     }
+    ClearFrame(state);
     detail::PaintCanvases(state.frame);
 
     // Most pixels are opaque already: only the others are written.

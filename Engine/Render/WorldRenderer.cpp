@@ -1,5 +1,9 @@
 #include "Engine/Render/WorldRenderer.h"
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -118,6 +122,83 @@ ViewVertex Lerp(const ViewVertex& a, const ViewVertex& b, float t) {
     return {Vector3::LerpUnclamped(a.view, b.view, t), Color::LerpUnclamped(a.light, b.light, t),
             Vector2(a.uv.x + (b.uv.x - a.uv.x) * t, a.uv.y + (b.uv.y - a.uv.y) * t)};
 }
+
+// What the coverage and depth test of one row of a triangle needs: the corners, the row's
+// centre line and the depth range.
+struct RowTest {
+    float ax, ay, bx, by, cx, cy;
+    float py;
+    float inverseArea;
+    float aInvW, bInvW, cInvW;
+    float aDepth, bDepth, cDepth;
+    float nearPlane, farPlane;
+};
+
+// The pixel's weights and depth, as the row loop of DrawTriangle passes them to its shading.
+struct Covered {
+    float qa, qb, qc, q, d;
+};
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORVANTA_RASTER_AVX2 1
+
+bool RasterAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// The coverage and depth test of DrawTriangle eight pixels at a time, from x on while eight
+// fit before last (inclusive): every lane does the scalar test's IEEE operations in the same
+// order (no fused multiply-add), so the same pixels pass with the same weights and depth.
+// shade(x, covered) runs for each pixel that passes, in increasing x. Returns the first pixel
+// not tested.
+template <class Shade>
+[[gnu::target("avx2")]] int32_t TestEight(const RowTest& t, int32_t x, int32_t last, const float* depthRow,
+                                          Shade&& shade) {
+    const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 bx = _mm256_set1_ps(t.bx), cx = _mm256_set1_ps(t.cx), ax = _mm256_set1_ps(t.ax);
+    const __m256 cyPy = _mm256_set1_ps(t.cy - t.py), byPy = _mm256_set1_ps(t.by - t.py);
+    const __m256 ayPy = _mm256_set1_ps(t.ay - t.py);
+    const __m256 inverseArea = _mm256_set1_ps(t.inverseArea);
+    const __m256 aInvW = _mm256_set1_ps(t.aInvW), bInvW = _mm256_set1_ps(t.bInvW), cInvW = _mm256_set1_ps(t.cInvW);
+    const __m256 aDepth = _mm256_set1_ps(t.aDepth), bDepth = _mm256_set1_ps(t.bDepth), cDepth = _mm256_set1_ps(t.cDepth);
+    const __m256 nearPlane = _mm256_set1_ps(t.nearPlane), farPlane = _mm256_set1_ps(t.farPlane);
+    alignas(32) float qa[8], qb[8], qc[8], q[8], d[8];
+    for (; x + 8 <= last + 1; x += 8) {
+        // x + i is exact in a float for any pixel index, as is the scalar loop's conversion.
+        const __m256 px = _mm256_add_ps(_mm256_add_ps(_mm256_set1_ps(static_cast<float>(x)), lanes), half);
+        const __m256 bxPx = _mm256_sub_ps(bx, px), cxPx = _mm256_sub_ps(cx, px), axPx = _mm256_sub_ps(ax, px);
+        const __m256 wa = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(bxPx, cyPy), _mm256_mul_ps(byPy, cxPx)), inverseArea);
+        const __m256 wb = _mm256_mul_ps(_mm256_sub_ps(_mm256_mul_ps(cxPx, ayPy), _mm256_mul_ps(cyPy, axPx)), inverseArea);
+        const __m256 wc = _mm256_sub_ps(_mm256_sub_ps(one, wa), wb);
+        const __m256 outside = _mm256_or_ps(_mm256_or_ps(_mm256_cmp_ps(wa, zero, _CMP_LT_OQ), _mm256_cmp_ps(wb, zero, _CMP_LT_OQ)),
+                                            _mm256_cmp_ps(wc, zero, _CMP_LT_OQ));
+        if (_mm256_movemask_ps(outside) == 0xff) continue;
+        const __m256 vqa = _mm256_mul_ps(wa, aInvW), vqb = _mm256_mul_ps(wb, bInvW), vqc = _mm256_mul_ps(wc, cInvW);
+        const __m256 vq = _mm256_div_ps(one, _mm256_add_ps(_mm256_add_ps(vqa, vqb), vqc));
+        const __m256 vd = _mm256_mul_ps(
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(vqa, aDepth), _mm256_mul_ps(vqb, bDepth)), _mm256_mul_ps(vqc, cDepth)), vq);
+        const __m256 nearer = _mm256_cmp_ps(vd, _mm256_loadu_ps(depthRow + x), _CMP_LT_OQ);
+        const __m256 clipped = _mm256_or_ps(_mm256_cmp_ps(vd, nearPlane, _CMP_LT_OQ), _mm256_cmp_ps(vd, farPlane, _CMP_GT_OQ));
+        int mask = _mm256_movemask_ps(_mm256_andnot_ps(_mm256_or_ps(outside, clipped), nearer));
+        if (mask == 0) continue;
+        _mm256_store_ps(qa, vqa);
+        _mm256_store_ps(qb, vqb);
+        _mm256_store_ps(qc, vqc);
+        _mm256_store_ps(q, vq);
+        _mm256_store_ps(d, vd);
+        while (mask != 0) {
+            const int i = __builtin_ctz(static_cast<unsigned>(mask));
+            mask &= mask - 1;
+            shade(x + i, Covered{qa[i], qb[i], qc[i], q[i], d[i]});
+        }
+    }
+    return x;
+}
+#endif
 
 class Scene {
 public:
@@ -286,7 +367,36 @@ private:
             }
             Color* row = target.Row(y);
             float* depthRow = depth.data() + static_cast<std::size_t>(y) * _width;
-            for (int32_t x = rs; x <= re; ++x) {
+            const auto shade = [&](int32_t x, const Covered& w) {
+                const float qa = w.qa, qb = w.qb, qc = w.qc, q = w.q, d = w.d;
+                Color colour = surface.albedo;
+                if (surface.texture) {
+                    const float u = (qa * a.uv.x + qb * b.uv.x + qc * c.uv.x) * q;
+                    const float v = (qa * a.uv.y + qb * b.uv.y + qc * c.uv.y) * q;
+                    const Color texel =
+                        Texel(*surface.texture, u * surface.scale.x + surface.offset.x, v * surface.scale.y + surface.offset.y);
+                    if (surface.alphaTest && texel.a < 0.5f) return;
+                    colour = colour * texel;
+                }
+                const Color light = flatLight ? a.light : (a.light * qa + b.light * qb + c.light * qc) * q;
+                colour = Color(colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a);
+                if (fog) {
+                    const float f = FogKept(d);
+                    colour = Color(_fogColor.r + (colour.r - _fogColor.r) * f, _fogColor.g + (colour.g - _fogColor.g) * f,
+                                   _fogColor.b + (colour.b - _fogColor.b) * f, colour.a);
+                }
+                depthRow[x] = d;
+                row[x] = colour;
+            };
+            int32_t x = rs;
+#ifdef ORVANTA_RASTER_AVX2
+            if (RasterAvx2() && re - rs >= 7) {
+                const RowTest test{a.x,    a.y,    b.x,     b.y,     c.x,     c.y,   py,  inverseArea,
+                                   a.invW, b.invW, c.invW,  a.depth, b.depth, c.depth, _near, _far};
+                x = TestEight(test, x, re, depthRow, shade);
+            }
+#endif
+            for (; x <= re; ++x) {
                 const float px = static_cast<float>(x) + 0.5f;
                 // Barycentric weights, each the share of the sub-triangle opposite its vertex. The
                 // two triangles of an edge compute its weight from the same terms, so no pixel
@@ -300,24 +410,7 @@ private:
                 const float q = 1.0f / (qa + qb + qc);
                 const float d = (qa * a.depth + qb * b.depth + qc * c.depth) * q;
                 if (!(d < depthRow[x]) || d < _near || d > _far) continue;
-                Color colour = surface.albedo;
-                if (surface.texture) {
-                    const float u = (qa * a.uv.x + qb * b.uv.x + qc * c.uv.x) * q;
-                    const float v = (qa * a.uv.y + qb * b.uv.y + qc * c.uv.y) * q;
-                    const Color texel =
-                        Texel(*surface.texture, u * surface.scale.x + surface.offset.x, v * surface.scale.y + surface.offset.y);
-                    if (surface.alphaTest && texel.a < 0.5f) continue;
-                    colour = colour * texel;
-                }
-                const Color light = flatLight ? a.light : (a.light * qa + b.light * qb + c.light * qc) * q;
-                colour = Color(colour.r * light.r, colour.g * light.g, colour.b * light.b, colour.a);
-                if (fog) {
-                    const float f = FogKept(d);
-                    colour = Color(_fogColor.r + (colour.r - _fogColor.r) * f, _fogColor.g + (colour.g - _fogColor.g) * f,
-                                   _fogColor.b + (colour.b - _fogColor.b) * f, colour.a);
-                }
-                depthRow[x] = d;
-                row[x] = colour;
+                shade(x, Covered{qa, qb, qc, q, d});
             }
         }
     }
