@@ -83,12 +83,15 @@ void RenderCamera(PipelineState& state, Camera& camera, bool overlay = false) {
     if (overlay) {
         target.CopyFromRegion(state.frame, x, y);
         BlendOver(target, camera.BackgroundColor());
+        detail::DrawWorld(camera, target);
     } else if (camera.ClearFlags() == CameraClearFlags::SolidColor) {
-        target.Fill(camera.BackgroundColor());
+        // The background goes down with the world, band by band.
+        const Color background = camera.BackgroundColor();
+        detail::DrawWorld(camera, target, &background);
     } else {
         target.CopyFromRegion(state.frame, x, y);
+        detail::DrawWorld(camera, target);
     }
-    detail::DrawWorld(camera, target);
 
     VolumeManager::Update();
     RenderingData data;

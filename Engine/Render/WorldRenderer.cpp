@@ -247,14 +247,19 @@ public:
         }
     }
 
-    // Draws every triangle into target with the depth buffer, rows spread over the workers.
-    void Draw(FrameBuffer& target, std::vector<float>& depth) const {
-        if (_triangles.empty()) return;
+    // Draws every triangle into target with the depth buffer, rows spread over the workers;
+    // with a clear colour, each band of rows is filled with it just before its triangles.
+    void Draw(FrameBuffer& target, std::vector<float>& depth, const Color* clear) const {
+        if (_triangles.empty()) {
+            if (clear) target.Fill(*clear);
+            return;
+        }
         constexpr int32_t Band = 16;
         const int32_t bands = (_height + Band - 1) / Band;
         RenderWorkers::For(bands, 1, [&](int32_t first, int32_t last) {
             const int32_t y0 = first * Band;
             const int32_t y1 = std::min(last * Band, _height);
+            if (clear) std::fill(target.Row(y0), target.Row(y1), *clear);
             std::fill(depth.begin() + static_cast<std::ptrdiff_t>(y0) * _width,
                       depth.begin() + static_cast<std::ptrdiff_t>(y1) * _width, std::numeric_limits<float>::infinity());
             for (const Triangle& t : _triangles) {
@@ -482,10 +487,21 @@ Mesh SpriteQuad(const Sprite& sprite) {
 
 }  // namespace
 
-void DrawWorld(const Camera& camera, FrameBuffer& target) {
+void DrawWorld(const Camera& camera, FrameBuffer& target) { DrawWorld(camera, target, nullptr); }
+
+void DrawWorld(const Camera& camera, FrameBuffer& target, const Color* clear) {
     const int32_t width = target.Width();
     const int32_t height = target.Height();
     if (width <= 0 || height <= 0) return;
+    // The clear happens whatever becomes of the drawing: here when nothing is drawn or the
+    // drawing fails, else band by band in Scene::Draw.
+    struct PendingClear {
+        FrameBuffer& target;
+        const Color* colour;
+        ~PendingClear() {
+            if (colour) target.Fill(*colour);
+        }
+    } pending{target, clear};
     Scene scene(camera, width, height);
     bool any = false;
     // Nearest first, so that what they hide fails the depth test before it is shaded.
@@ -531,7 +547,8 @@ void DrawWorld(const Camera& camera, FrameBuffer& target) {
     if (!any) return;
     auto& depth = Runtime::Current().Service<DepthState>().depth;
     depth.resize(static_cast<std::size_t>(width) * height);
-    scene.Draw(target, depth);
+    pending.colour = nullptr;
+    scene.Draw(target, depth, clear);
 }
 
 }  // namespace Engine::detail

@@ -25,5 +25,8 @@ namespace Engine::detail {
 // The alpha is albedo.a * texture.a. Rows of the picture are spread over the render workers;
 // the picture does not depend on their number.
 void DrawWorld(const Camera& camera, FrameBuffer& target);
+// The same on a target not yet cleared: it is filled with *clear (when given) first, row band
+// by row band as the world is drawn, so that each band is still in the cache when drawn over.
+void DrawWorld(const Camera& camera, FrameBuffer& target, const Color* clear);
 
 }  // namespace Engine::detail
