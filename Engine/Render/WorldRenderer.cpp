@@ -111,8 +111,11 @@ int32_t FloorToInt(float f) {
 Color Texel(const Texture& t, float u, float v) {
     const int32_t w = t.Width(), h = t.Height();
     if (w <= 0 || h <= 0) return Color::White();
-    int32_t x = FloorToInt(u * static_cast<float>(w)) % w;
-    int32_t y = FloorToInt(v * static_cast<float>(h)) % h;
+    int32_t x = FloorToInt(u * static_cast<float>(w));
+    int32_t y = FloorToInt(v * static_cast<float>(h));
+    // The remainder wrapped into [0, size): a mask for sizes that are powers of two.
+    x = (w & (w - 1)) == 0 ? x & (w - 1) : x % w;
+    y = (h & (h - 1)) == 0 ? y & (h - 1) : y % h;
     if (x < 0) x += w;
     if (y < 0) y += h;
     return t.Pixels()[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
