@@ -142,6 +142,18 @@ struct Covered {
     float qa, qb, qc, q, d;
 };
 
+// The shading of an untextured surface without exponential fog, which the wide test can do
+// itself: albedo times the light (one light, or the corners' lights interpolated), then
+// linear fog when on.
+struct PlainShading {
+    Color albedo;
+    bool flatLight;
+    Color lightA, lightB, lightC;
+    bool fog;
+    float fogEnd, fogInverseRange;
+    Color fogColor;
+};
+
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
 #define ORVANTA_RASTER_AVX2 1
 
@@ -155,9 +167,11 @@ bool RasterAvx2() {
 // order (no fused multiply-add), so the same pixels pass with the same weights and depth.
 // shade(x, covered) runs for each pixel that passes, in increasing x. Returns the first pixel
 // not tested.
+// With plain (not null), the covered pixels are shaded here by the same operations as
+// DrawTriangle's, lane by lane, and written to row and depthRow instead.
 template <class Shade>
-[[gnu::target("avx2")]] int32_t TestEight(const RowTest& t, int32_t x, int32_t last, const float* depthRow,
-                                          Shade&& shade) {
+[[gnu::target("avx2")]] int32_t TestEight(const RowTest& t, int32_t x, int32_t last, float* depthRow, Color* row,
+                                          const PlainShading* plain, Shade&& shade) {
     const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     const __m256 half = _mm256_set1_ps(0.5f);
     const __m256 zero = _mm256_setzero_ps();
@@ -188,11 +202,54 @@ template <class Shade>
         const __m256 clipped = _mm256_or_ps(_mm256_cmp_ps(vd, nearPlane, _CMP_LT_OQ), _mm256_cmp_ps(vd, farPlane, _CMP_GT_OQ));
         int mask = _mm256_movemask_ps(_mm256_andnot_ps(_mm256_or_ps(outside, clipped), nearer));
         if (mask == 0) continue;
+        _mm256_store_ps(d, vd);
+        if (plain) {
+            const PlainShading& p = *plain;
+            __m256 lr, lg, lb;
+            if (p.flatLight) {
+                lr = _mm256_set1_ps(p.lightA.r), lg = _mm256_set1_ps(p.lightA.g), lb = _mm256_set1_ps(p.lightA.b);
+            } else {
+                // (a.light * qa + b.light * qb + c.light * qc) * q, channel by channel.
+#define ORVANTA_LIGHT_CHANNEL(ch)                                                                        \
+    _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(_mm256_set1_ps(p.lightA.ch), vqa),            \
+                                              _mm256_mul_ps(_mm256_set1_ps(p.lightB.ch), vqb)),           \
+                                _mm256_mul_ps(_mm256_set1_ps(p.lightC.ch), vqc)),                         \
+                  vq)
+                lr = ORVANTA_LIGHT_CHANNEL(r);
+                lg = ORVANTA_LIGHT_CHANNEL(g);
+                lb = ORVANTA_LIGHT_CHANNEL(b);
+#undef ORVANTA_LIGHT_CHANNEL
+            }
+            __m256 cr = _mm256_mul_ps(_mm256_set1_ps(p.albedo.r), lr);
+            __m256 cg = _mm256_mul_ps(_mm256_set1_ps(p.albedo.g), lg);
+            __m256 cb = _mm256_mul_ps(_mm256_set1_ps(p.albedo.b), lb);
+            if (p.fog) {
+                // std::clamp(v, 0, 1) is min(max(v, 0), 1) through <: NaN and -0 pass as they are.
+                __m256 f = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(p.fogEnd), vd), _mm256_set1_ps(p.fogInverseRange));
+                f = _mm256_blendv_ps(f, zero, _mm256_cmp_ps(f, zero, _CMP_LT_OQ));
+                f = _mm256_blendv_ps(f, one, _mm256_cmp_ps(one, f, _CMP_LT_OQ));
+                const __m256 fr = _mm256_set1_ps(p.fogColor.r), fg = _mm256_set1_ps(p.fogColor.g),
+                             fb = _mm256_set1_ps(p.fogColor.b);
+                cr = _mm256_add_ps(fr, _mm256_mul_ps(_mm256_sub_ps(cr, fr), f));
+                cg = _mm256_add_ps(fg, _mm256_mul_ps(_mm256_sub_ps(cg, fg), f));
+                cb = _mm256_add_ps(fb, _mm256_mul_ps(_mm256_sub_ps(cb, fb), f));
+            }
+            alignas(32) float r[8], g[8], b[8];
+            _mm256_store_ps(r, cr);
+            _mm256_store_ps(g, cg);
+            _mm256_store_ps(b, cb);
+            while (mask != 0) {
+                const int i = __builtin_ctz(static_cast<unsigned>(mask));
+                mask &= mask - 1;
+                depthRow[x + i] = d[i];
+                row[x + i] = Color(r[i], g[i], b[i], p.albedo.a);
+            }
+            continue;
+        }
         _mm256_store_ps(qa, vqa);
         _mm256_store_ps(qb, vqb);
         _mm256_store_ps(qc, vqc);
         _mm256_store_ps(q, vq);
-        _mm256_store_ps(d, vd);
         while (mask != 0) {
             const int i = __builtin_ctz(static_cast<unsigned>(mask));
             mask &= mask - 1;
@@ -342,6 +399,12 @@ private:
         const int32_t ys = std::max(y0, static_cast<int32_t>(std::floor(t.minY)));
         const int32_t ye = std::min(y1 - 1, static_cast<int32_t>(std::ceil(t.maxY)));
         // Each weight is linear along a row: w(px) = w0 + slope * px. Its slope is fixed per triangle.
+#ifdef ORVANTA_RASTER_AVX2
+        const bool plain = !surface.texture && (!fog || (_fogMode != FogMode::Exponential &&
+                                                         _fogMode != FogMode::ExponentialSquared));
+        const PlainShading plainShading{surface.albedo, flatLight, a.light, b.light, c.light,
+                                        fog,            _fogEnd,   _fogInverseRange, _fogColor};
+#endif
         const float slopeA = (b.y - c.y) * inverseArea;
         const float slopeB = (c.y - a.y) * inverseArea;
         for (int32_t y = ys; y <= ye; ++y) {
@@ -401,7 +464,7 @@ private:
             if (RasterAvx2() && re - rs >= 7) {
                 const RowTest test{a.x,    a.y,    b.x,     b.y,     c.x,     c.y,   py,  inverseArea,
                                    a.invW, b.invW, c.invW,  a.depth, b.depth, c.depth, _near, _far};
-                x = TestEight(test, x, re, depthRow, shade);
+                x = TestEight(test, x, re, depthRow, row, plain ? &plainShading : nullptr, shade);
             }
 #endif
             for (; x <= re; ++x) {
