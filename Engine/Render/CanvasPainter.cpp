@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "Engine/Core/Find.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/BlockFont.h"
+#include "Engine/Render/Float4.h"
 #include "Engine/Render/FontText.h"
 #include "Engine/Render/RenderWorkers.h"
 #include "Engine/UI/Canvas.h"
@@ -80,6 +82,23 @@ void DrawImage(FrameBuffer& screen, const UI::Image& image, float x0, float y0, 
     const float width = x1 - x0;
     const float height = y1 - y0;
     if (px1 <= px0 || py1 <= py0) return;
+    if (!texture) {
+        // One colour over every pixel: the colour times its alpha is the same for all of them,
+        // and which columns the fill leaves drawn is the same on every row.
+        std::vector<uint8_t> drawn(static_cast<std::size_t>(px1 - px0));
+        for (int32_t x = px0; x < px1; ++x) drawn[static_cast<std::size_t>(x - px0)] = !((x + 0.5f - x0) / width > fill);
+        const detail::Float4 over{color.r * alpha, color.g * alpha, color.b * alpha, alpha};
+        const float k = 1.0f - alpha;
+        RenderWorkers::For(py1 - py0, RenderWorkers::RowGrain(px1 - px0), [&](int32_t first, int32_t last) {
+            for (int32_t y = py0 + first; y < py0 + last; ++y) {
+                Color* row = screen.Row(y) + px0;
+                for (int32_t i = 0; i < px1 - px0; ++i) {
+                    if (drawn[static_cast<std::size_t>(i)]) detail::Store(row[i], over + detail::Load(row[i]) * k);
+                }
+            }
+        });
+        return;
+    }
     // Rows are independent: they are spread over the render workers.
     RenderWorkers::For(py1 - py0, RenderWorkers::RowGrain(px1 - px0), [&](int32_t first, int32_t last) {
         for (int32_t y = py0 + first; y < py0 + last; ++y) {
