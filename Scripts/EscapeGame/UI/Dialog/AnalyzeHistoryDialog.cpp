@@ -10,7 +10,6 @@
 #include "Engine/Debug/Debug.h"
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::AnalyzeHistoryDialog)
@@ -24,11 +23,6 @@ void Report(const std::string& message) {
 }
 
 }  // namespace
-
-void AnalyzeHistoryDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_opneAnimation);
-}
 
 Engine::Task<> AnalyzeHistoryDialog::LoadDataAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
@@ -59,9 +53,8 @@ Engine::Ref<AnalyzeHistoryData> AnalyzeHistoryDialog::GetAnalyzeHistoryData(Cons
 }
 
 Engine::Task<> AnalyzeHistoryDialog::OnSetupAsync(Engine::CancellationToken token) {
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
-    ResetDialogAnimation(_opneAnimation);
     auto load = LoadDataAsync(token);
     co_await load;
 
@@ -116,14 +109,6 @@ void AnalyzeHistoryDialog::SetContentActive(int32_t page, int32_t total) {
     }
     if (_prevButton) _prevButton->Owner().SetActive(page > 0);
     if (_nextButton) _nextButton->Owner().SetActive(page < total - 1);
-}
-
-Engine::Task<> AnalyzeHistoryDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_opneAnimation, token);
-}
-
-Engine::Task<> AnalyzeHistoryDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
 }
 
 }  // namespace OrvantaGames::Brimwald

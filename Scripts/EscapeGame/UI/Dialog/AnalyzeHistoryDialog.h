@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Ref.h"
@@ -12,6 +11,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Data/HintData.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
 #include "Scripts/EscapeGame/UI/Dialog/MagicDetailDialog.h"
 
@@ -37,18 +37,17 @@ public:
 // them. The analysis records are loaded once, at the first opening that finds any. An active
 // analysis without a record is skipped, and no more analyses are shown than there are slots
 // (both reported). With no analysis to show no slot and no arrow is shown.
-class AnalyzeHistoryDialog final : public Core::DialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult> {
+class AnalyzeHistoryDialog final : public GameDialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.AnalyzeHistoryDialog")
 
 public:
     AnalyzeHistoryDialog() { _analyzeHistoryDataList.reserve(5); }
     static void DescribeFields(Engine::FieldTable<AnalyzeHistoryDialog>& t) {
-        t.Inherit<Core::DialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult>>();
+        t.Inherit<GameDialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult>>();
         t.Field("_prevButton", &AnalyzeHistoryDialog::_prevButton);
         t.Field("_nextButton", &AnalyzeHistoryDialog::_nextButton);
         t.Field("_hintContents", &AnalyzeHistoryDialog::_hintContents);
-        t.Field("_opneAnimation", &AnalyzeHistoryDialog::_opneAnimation);
-        t.Field("_closeAnimation", &AnalyzeHistoryDialog::_closeAnimation);
+        DescribeAnimationFields(t, "_opneAnimation");
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::AnalyzeHistory); }
@@ -68,17 +67,12 @@ public:
     void SetActiveAnalyzeTypeSource(ActiveAnalyzeTypeSource source) { _activeAnalyzeTypes = std::move(source); }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     Engine::Ref<Core::OrvantaButton> _prevButton;
     Engine::Ref<Core::OrvantaButton> _nextButton;
     std::vector<Engine::Ref<HintContent>> _hintContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _opneAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     std::vector<Engine::Ref<AnalyzeHistoryData>> _analyzeHistoryDataList;
     ActiveAnalyzeTypeSource _activeAnalyzeTypes = GameActiveAnalyzeTypes;
     int32_t _page = 0;

@@ -10,6 +10,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -42,27 +43,18 @@ public:
 };
 
 // Shown once the game is cleared: it only animates in and out.
-class ClearDialog final : public Core::DialogBase<ClearDialogParameter, ClearDialogResult> {
+class ClearDialog final : public GameDialogBase<ClearDialogParameter, ClearDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.ClearDialog")
 
 public:
     ClearDialog() = default;
     static void DescribeFields(Engine::FieldTable<ClearDialog>& t) {
-        t.Inherit<Core::DialogBase<ClearDialogParameter, ClearDialogResult>>();
-        t.Field("_openAnimation", &ClearDialog::_openAnimation);
-        t.Field("_closeAnimation", &ClearDialog::_closeAnimation);
+        t.Inherit<GameDialogBase<ClearDialogParameter, ClearDialogResult>>();
+        DescribeAnimationFields(t);
     }
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Clear); }
     std::shared_ptr<ClearDialogResult> CancelValue() const override { return ClearDialogResult::Default(); }
     std::shared_ptr<ClearDialogResult> CloseValue() const override { return ClearDialogResult::Default(); }
-
-protected:
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
-
-private:
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
 };
 
 // One content panel of the object-detail dialog.

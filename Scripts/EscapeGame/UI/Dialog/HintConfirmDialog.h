@@ -4,7 +4,6 @@
 #include <string>
 
 #include "CoreModule/Scripts/Disposable/SimpleDisposable.h"
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -45,7 +45,7 @@ public:
 // its button stands in its place and answers a tap with a banner. After a yes the dialog
 // comes back with its loading indicator until the video flow has ended. A none result of a
 // text dialog (none registered) counts as a refusal.
-class HintConfirmDialog final : public Core::DialogBase<HintConfirmDialogParameter, HintConfirmDialogResult> {
+class HintConfirmDialog final : public GameDialogBase<HintConfirmDialogParameter, HintConfirmDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.HintConfirmDialog")
 
 public:
@@ -59,14 +59,13 @@ public:
     static constexpr int32_t AnswerLockedInformationId = 0;
     static constexpr float AnswerLockedDuration = 2.0f;
 
-    HintConfirmDialog() = default;
+    HintConfirmDialog() : GameDialogBase(CoveredDialog::Hides) {}
     static void DescribeFields(Engine::FieldTable<HintConfirmDialog>& t) {
-        t.Inherit<Core::DialogBase<HintConfirmDialogParameter, HintConfirmDialogResult>>();
+        t.Inherit<GameDialogBase<HintConfirmDialogParameter, HintConfirmDialogResult>>();
         t.Field("_hintButton", &HintConfirmDialog::_hintButton);
         t.Field("_answerButton", &HintConfirmDialog::_answerButton);
         t.Field("_answerLockButton", &HintConfirmDialog::_answerLockButton);
-        t.Field("_openAnimation", &HintConfirmDialog::_openAnimation);
-        t.Field("_closeAnimation", &HintConfirmDialog::_closeAnimation);
+        DescribeAnimationFields(t);
         t.Field("_loadingObj", &HintConfirmDialog::_loadingObj);
     }
 
@@ -93,10 +92,12 @@ public:
 protected:
     void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> SuspendInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override {
+        return ResumeShowingLoadingAsync(token, _showLoading, _loadingObj);
+    }
+    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override {
+        return CloseHidingLoadingAsync(token, _loadingObj);
+    }
     void OnDestroy() override;
 
 private:
@@ -112,8 +113,6 @@ private:
     Engine::Ref<Core::OrvantaButton> _hintButton;
     Engine::Ref<Core::OrvantaButton> _answerButton;
     Engine::Ref<Core::OrvantaButton> _answerLockButton;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<Engine::GameObject> _loadingObj;
     Core::SimpleDisposable _answerButtonDisposable;
     bool _showLoading = false;

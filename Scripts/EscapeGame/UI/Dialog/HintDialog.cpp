@@ -11,7 +11,6 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::HintContent)
@@ -52,14 +51,8 @@ Engine::Task<> HintDialog::OpenHintAsync(Engine::CancellationToken token, Consta
     co_await opening;
 }
 
-void HintDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_openAnimation);
-}
-
 Engine::Task<> HintDialog::OnSetupAsync(Engine::CancellationToken token) {
-    ResetDialogAnimation(_openAnimation);
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
 
     // An opening on top of an open one (a reopen) drops the record it showed.
@@ -117,10 +110,6 @@ void HintDialog::SetContentActive(int32_t page, int32_t total) {
     if (_nextButton) _nextButton->Owner().SetActive(page < total - 1);
 }
 
-Engine::Task<> HintDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
 Engine::Task<> HintDialog::OnWillCloseAsync(Engine::CancellationToken token) {
     // First thing of the close, before a cancelled token can end it.
     ClearPages();
@@ -129,7 +118,7 @@ Engine::Task<> HintDialog::OnWillCloseAsync(Engine::CancellationToken token) {
 
 Engine::Task<> HintDialog::CloseInternalAsync(Engine::CancellationToken token) {
     ClearPages();
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
+    auto play = PlayCloseAnimationAsync(token);
     co_await play;
 }
 
@@ -144,7 +133,7 @@ void HintDialog::ClearPages() {
 
 void HintDialog::OnDestroy() {
     ReleaseHintData();
-    DialogBase::OnDestroy();
+    GameDialogBase::OnDestroy();
 }
 
 void HintDialog::ReleaseHintData() {

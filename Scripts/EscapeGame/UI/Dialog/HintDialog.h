@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Component.h"
@@ -14,6 +13,7 @@
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Data/HintData.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -69,18 +69,17 @@ public:
 // not shown. The record is loaded at each opening and released at each close, also a
 // cancelled one. A missing record is reported and opens with no page: the first slot shown
 // empty, no arrow; the close button still closes.
-class HintDialog final : public Core::DialogBase<HintDialogParameter, HintDialogResult> {
+class HintDialog final : public GameDialogBase<HintDialogParameter, HintDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.HintDialog")
 
 public:
     HintDialog() = default;
     static void DescribeFields(Engine::FieldTable<HintDialog>& t) {
-        t.Inherit<Core::DialogBase<HintDialogParameter, HintDialogResult>>();
+        t.Inherit<GameDialogBase<HintDialogParameter, HintDialogResult>>();
         t.Field("_prevButton", &HintDialog::_prevButton);
         t.Field("_nextButton", &HintDialog::_nextButton);
         t.Field("_hintContents", &HintDialog::_hintContents);
-        t.Field("_openAnimation", &HintDialog::_openAnimation);
-        t.Field("_closeAnimation", &HintDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Hint); }
@@ -100,9 +99,7 @@ public:
     const Engine::Ref<HintData>& LoadedHintData() const noexcept { return _hintData; }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
     Engine::Task<> OnWillCloseAsync(Engine::CancellationToken token) override;
     Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
     void OnDestroy() override;
@@ -115,8 +112,6 @@ private:
     Engine::Ref<Core::OrvantaButton> _prevButton;
     Engine::Ref<Core::OrvantaButton> _nextButton;
     std::vector<Engine::Ref<HintContent>> _hintContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<HintData> _hintData;
     int32_t _page = 0;
     int32_t _pageCount = 0;

@@ -10,7 +10,6 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::TutorialContent)
@@ -28,14 +27,8 @@ void TutorialContent::Cleanup() {
     if (_text) _text->SetText("");
 }
 
-void TutorialDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_openAnimation);
-}
-
 Engine::Task<> TutorialDialog::OnSetupAsync(Engine::CancellationToken token) {
-    ResetDialogAnimation(_openAnimation);
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
 
     const auto type = DialogParameter() ? DialogParameter()->TutorialType() : Constants::TutorialType::None;
@@ -88,10 +81,6 @@ void TutorialDialog::SetContentActive(int32_t index, int32_t total) {
     if (_nextButton) _nextButton->Owner().SetActive(index < total - 1);
 }
 
-Engine::Task<> TutorialDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
 Engine::Task<> TutorialDialog::CloseInternalAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     for (auto& slot : _tutorialContents) {
@@ -104,7 +93,7 @@ Engine::Task<> TutorialDialog::CloseInternalAsync(Engine::CancellationToken toke
         _tutorialData = {};
         Engine::Resources::UnloadAsset(released.Get());
     }
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
+    auto play = PlayCloseAnimationAsync(token);
     co_await play;
 }
 

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Component.h"
@@ -13,6 +12,7 @@
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
 #include "Scripts/Data/HintData.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -62,18 +62,17 @@ public:
 // next arrow shown only where they lead somewhere. The record is loaded at each opening and
 // released at each close; every opening starts on the first page. A missing record is
 // reported and opens with no page (no slot, no arrow); the close button still closes.
-class TutorialDialog final : public Core::DialogBase<TutorialDialogParameter, TutorialDialogResult> {
+class TutorialDialog final : public GameDialogBase<TutorialDialogParameter, TutorialDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.TutorialDialog")
 
 public:
     TutorialDialog() = default;
     static void DescribeFields(Engine::FieldTable<TutorialDialog>& t) {
-        t.Inherit<Core::DialogBase<TutorialDialogParameter, TutorialDialogResult>>();
+        t.Inherit<GameDialogBase<TutorialDialogParameter, TutorialDialogResult>>();
         t.Field("_prevButton", &TutorialDialog::_prevButton);
         t.Field("_nextButton", &TutorialDialog::_nextButton);
         t.Field("_tutorialContents", &TutorialDialog::_tutorialContents);
-        t.Field("_openAnimation", &TutorialDialog::_openAnimation);
-        t.Field("_closeAnimation", &TutorialDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Tutorial); }
@@ -86,17 +85,13 @@ public:
     const Engine::Ref<TutorialData>& LoadedTutorialData() const noexcept { return _tutorialData; }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
     Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     Engine::Ref<Core::OrvantaButton> _prevButton;
     Engine::Ref<Core::OrvantaButton> _nextButton;
     std::vector<Engine::Ref<TutorialContent>> _tutorialContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<TutorialData> _tutorialData;
     int32_t _page = 0;
     int32_t _pageCount = 0;
