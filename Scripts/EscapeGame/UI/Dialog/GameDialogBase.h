@@ -1,10 +1,15 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "CoreModule/Scripts/Extensions/Extensions.h"
 #include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
+#include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/FrameWaits.h"
@@ -92,6 +97,28 @@ protected:
         Core::Extensions::TryChangeActive(loading, false);
         auto play = PlayCloseAnimationAsync(token);
         co_await play;
+    }
+
+    // Binds a paging dialog's arrows for this opening: back turns to the page before (not
+    // below the first), next to the page after (not past the last of count pages); each click
+    // stores the page and shows it through the dialog's SetContentActive (page, count).
+    template <class TDialog>
+    void BindPageArrows(TDialog& dialog, const Engine::Ref<Core::OrvantaButton>& prevButton,
+                        const Engine::Ref<Core::OrvantaButton>& nextButton, int32_t TDialog::*page,
+                        int32_t TDialog::*count) {
+        Engine::Ref<TDialog> self(&dialog);
+        auto turn = [self, page, count](int32_t step) {
+            if (!self) return;
+            TDialog& target = *self.Get();
+            target.*page = std::max(std::min(target.*page + step, target.*count - 1), 0);
+            target.SetContentActive(target.*page, target.*count);
+        };
+        if (prevButton) {
+            this->EventDisposable().Add(prevButton->OnClickAsObservable().Subscribe([turn](Engine::Rx::Unit) { turn(-1); }));
+        }
+        if (nextButton) {
+            this->EventDisposable().Add(nextButton->OnClickAsObservable().Subscribe([turn](Engine::Rx::Unit) { turn(1); }));
+        }
     }
 
     Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;

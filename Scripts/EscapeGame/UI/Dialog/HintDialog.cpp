@@ -1,6 +1,5 @@
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "CoreModule/Scripts/System/AssetSystem.h"
@@ -9,7 +8,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
-#include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
@@ -84,21 +82,7 @@ Engine::Task<> HintDialog::OnSetupAsync(Engine::CancellationToken token) {
             slot->Cleanup();
         }
     }
-    Engine::Ref<HintDialog> self(this);
-    if (_prevButton) {
-        EventDisposable().Add(_prevButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(self->_page - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
-    if (_nextButton) {
-        EventDisposable().Add(_nextButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(std::min(self->_page + 1, self->_pageCount - 1), 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
+    BindPageArrows(*this, _prevButton, _nextButton, &HintDialog::_page, &HintDialog::_pageCount);
     SetContentActive(0, _pageCount);
 }
 

@@ -1,6 +1,5 @@
 #include "Scripts/EscapeGame/UI/Dialog/TutorialDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "CoreModule/Scripts/System/AssetSystem.h"
@@ -8,7 +7,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
-#include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
@@ -53,22 +51,7 @@ Engine::Task<> TutorialDialog::OnSetupAsync(Engine::CancellationToken token) {
             if (info) slot->Setup(*info);
         }
     }
-    Engine::Ref<TutorialDialog> self(this);
-    if (_prevButton) {
-        EventDisposable().Add(_prevButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(self->_page - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
-    if (_nextButton) {
-        EventDisposable().Add(_nextButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            const int32_t next = self->_page + 1;
-            self->_page = next < self->_pageCount - 1 ? next : std::max(self->_pageCount - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
+    BindPageArrows(*this, _prevButton, _nextButton, &TutorialDialog::_page, &TutorialDialog::_pageCount);
     SetContentActive(0, _pageCount);
 }
 
