@@ -10,6 +10,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/Data/HintData.h"
 #include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
@@ -24,14 +25,7 @@ public:
     bool DisplayBgImage() const override { return true; }
 };
 
-class AnalyzeHistoryDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<AnalyzeHistoryDialogResult>& Default() {
-        static const auto instance = std::make_shared<AnalyzeHistoryDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class AnalyzeHistoryDialogResult final : public CloseDialogResult<AnalyzeHistoryDialogResult> {};
 
 // Pages through the active analyses, one page slot each, with arrows as the hint dialog has
 // them. The analysis records are loaded once, at the first opening that finds any. An active
@@ -51,8 +45,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::AnalyzeHistory); }
-    std::shared_ptr<AnalyzeHistoryDialogResult> CancelValue() const override { return AnalyzeHistoryDialogResult::Default(); }
-    std::shared_ptr<AnalyzeHistoryDialogResult> CloseValue() const override { return AnalyzeHistoryDialogResult::Default(); }
 
     // Loads the record of every analysis type but None, in declared order, unless some are
     // loaded already; missing ones are reported and left out. A cancelled token fails at once.

@@ -64,8 +64,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Config); }
-    std::shared_ptr<ConfigDialogResult> CancelValue() const override { return ConfigDialogResult::Default(); }
-    std::shared_ptr<ConfigDialogResult> CloseValue() const override { return ConfigDialogResult::Default(); }
 
     // Opens the address of a link of the project settings in the system browser.
     static void OpenLink(std::string_view link);

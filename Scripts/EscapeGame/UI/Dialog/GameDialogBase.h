@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 #include "CoreModule/Scripts/Extensions/Extensions.h"
 #include "CoreModule/Scripts/Tween/TweenAnimator.h"
@@ -30,11 +31,16 @@ enum class CoveredDialog {
 // the open one put back at its start when the dialog is made and at each set-up; opening plays
 // the open animation and closing the close one (PlayDialogAnimationAsync). A dialog made with
 // CoveredDialog::Hides also hides under a dialog on top and comes back with its open animation.
+// Closing and cancelling give the result type's Default.
 template <class TDialogParameter, class TResult>
 class GameDialogBase : public Core::DialogBase<TDialogParameter, TResult> {
     using Base = Core::DialogBase<TDialogParameter, TResult>;
 
 public:
+    // Closing and cancelling both give the result type's Default.
+    std::shared_ptr<TResult> CancelValue() const override { return TResult::Default(); }
+    std::shared_ptr<TResult> CloseValue() const override { return TResult::Default(); }
+
     // The two animation fields, under the names the dialog's template uses.
     template <class TDialog>
     static void DescribeAnimationFields(Engine::FieldTable<TDialog>& t, const char* openName = "_openAnimation",

@@ -10,6 +10,7 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
@@ -33,14 +34,7 @@ public:
     bool DisplayBgImage() const override { return false; }
 };
 
-class ClearDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<ClearDialogResult>& Default() {
-        static const auto instance = std::make_shared<ClearDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class ClearDialogResult final : public CloseDialogResult<ClearDialogResult> {};
 
 // Shown once the game is cleared: it only animates in and out.
 class ClearDialog final : public GameDialogBase<ClearDialogParameter, ClearDialogResult> {
@@ -53,8 +47,6 @@ public:
         DescribeAnimationFields(t);
     }
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Clear); }
-    std::shared_ptr<ClearDialogResult> CancelValue() const override { return ClearDialogResult::Default(); }
-    std::shared_ptr<ClearDialogResult> CloseValue() const override { return ClearDialogResult::Default(); }
 };
 
 // One content panel of the object-detail dialog.
@@ -86,14 +78,7 @@ private:
     Constants::ObjectDialogContentType _objectDialogContentType;
 };
 
-class ObjectDetailDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<ObjectDetailDialogResult>& Default() {
-        static const auto instance = std::make_shared<ObjectDetailDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class ObjectDetailDialogResult final : public CloseDialogResult<ObjectDetailDialogResult> {};
 
 // Shows the one content panel of the parameter's type; no animation.
 class ObjectDetailDialog final : public Core::DialogBase<ObjectDetailDialogParameter, ObjectDetailDialogResult> {

@@ -12,6 +12,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
@@ -30,14 +31,7 @@ private:
     Constants::MysteryType _targetMysteryType;
 };
 
-class HintConfirmDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<HintConfirmDialogResult>& Default() {
-        static const auto instance = std::make_shared<HintConfirmDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class HintConfirmDialogResult final : public CloseDialogResult<HintConfirmDialogResult> {};
 
 // Where the player asks for the hint or the answer of a mystery. Both ask for consent in a
 // yes/no text dialog and then hand over to the game system's ShowHintAsync. The answer is
@@ -70,8 +64,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::HintConfirm); }
-    std::shared_ptr<HintConfirmDialogResult> CancelValue() const override { return HintConfirmDialogResult::Default(); }
-    std::shared_ptr<HintConfirmDialogResult> CloseValue() const override { return HintConfirmDialogResult::Default(); }
 
     // Outside Event, opens the confirmation for the game system's next mystery to solve (None
     // when all are solved) and completes when it has closed. During Event, without a game

@@ -12,6 +12,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/Data/HintData.h"
 #include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
@@ -55,14 +56,7 @@ private:
     int32_t _hintIndex;
 };
 
-class HintDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<HintDialogResult>& Default() {
-        static const auto instance = std::make_shared<HintDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class HintDialogResult final : public CloseDialogResult<HintDialogResult> {};
 
 // Pages through the hint or answer record of a mystery, one slot shown at a time, with a
 // back and a next arrow shown only where they lead somewhere; pages beyond the slots are
@@ -83,8 +77,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Hint); }
-    std::shared_ptr<HintDialogResult> CancelValue() const override { return HintDialogResult::Default(); }
-    std::shared_ptr<HintDialogResult> CloseValue() const override { return HintDialogResult::Default(); }
 
     // Opens the registered hint dialog on the mystery's hint (0) or answer (1) and completes
     // when it has closed. Without a dialog manager or a registered hint dialog it is reported

@@ -69,8 +69,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::HintHistory); }
-    std::shared_ptr<HintHistoryDialogResult> CancelValue() const override { return HintHistoryDialogResult::Default(); }
-    std::shared_ptr<HintHistoryDialogResult> CloseValue() const override { return HintHistoryDialogResult::Default(); }
 
     // Builds the list the first time: a copy of the answer-button template per mystery of the
     // game system, labelled with the mystery's title; the template is then hidden. Later

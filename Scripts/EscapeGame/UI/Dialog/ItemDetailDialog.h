@@ -39,8 +39,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::ItemDetail); }
-    std::shared_ptr<ItemDetailDialogResult> CancelValue() const override { return ItemDetailDialogResult::Default(); }
-    std::shared_ptr<ItemDetailDialogResult> CloseValue() const override { return ItemDetailDialogResult::Default(); }
 
     // The shown item, once per click of the affect button.
     Engine::Rx::Observable<std::shared_ptr<InventoryStockModel>> OnTapAsObservable() const;

@@ -13,6 +13,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/EscapeGame/Models/InventoryStockModel.h"
 #include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
@@ -36,14 +37,7 @@ private:
     std::shared_ptr<Brimwald::InventoryStockModel> _inventoryStockModel;
 };
 
-class MagicDetailDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<MagicDetailDialogResult>& Default() {
-        static const auto instance = std::make_shared<MagicDetailDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class MagicDetailDialogResult final : public CloseDialogResult<MagicDetailDialogResult> {};
 
 // Shows one magic item: its picture and description. For the Barrel (type value 3), while
 // some analysis is active, an analysis button opens the analysis history on top. Opening it
@@ -64,8 +58,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::MagicDetail); }
-    std::shared_ptr<MagicDetailDialogResult> CancelValue() const override { return MagicDetailDialogResult::Default(); }
-    std::shared_ptr<MagicDetailDialogResult> CloseValue() const override { return MagicDetailDialogResult::Default(); }
 
     const std::shared_ptr<InventoryStockModel>& TargetModel() const noexcept { return _targetModel; }
     // Replaces where the active analyses come from (tests).

@@ -38,8 +38,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::MysteryDetail); }
-    std::shared_ptr<MysteryDetailDialogResult> CancelValue() const override { return MysteryDetailDialogResult::Default(); }
-    std::shared_ptr<MysteryDetailDialogResult> CloseValue() const override { return MysteryDetailDialogResult::Default(); }
 
     // Whether some content carries the mystery.
     bool HasContent(Constants::MysteryType mysteryType) const;

@@ -11,6 +11,7 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/Data/HintData.h"
 #include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
@@ -49,14 +50,7 @@ private:
     Constants::TutorialType _tutorialType;
 };
 
-class TutorialDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<TutorialDialogResult>& Default() {
-        static const auto instance = std::make_shared<TutorialDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class TutorialDialogResult final : public CloseDialogResult<TutorialDialogResult> {};
 
 // Pages through the pages of a tutorial record, one slot shown at a time, with a back and a
 // next arrow shown only where they lead somewhere. The record is loaded at each opening and
@@ -76,8 +70,6 @@ public:
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Tutorial); }
-    std::shared_ptr<TutorialDialogResult> CancelValue() const override { return TutorialDialogResult::Default(); }
-    std::shared_ptr<TutorialDialogResult> CloseValue() const override { return TutorialDialogResult::Default(); }
 
     // Shows the slot at index and the arrows that lead somewhere among total pages.
     void SetContentActive(int32_t index, int32_t total);
