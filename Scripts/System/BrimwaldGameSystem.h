@@ -41,6 +41,7 @@ class InteractiveBehaviour;
 class InteractiveObject;
 class InteractiveUseItemBehaviour;
 class ObjectController;
+class BrimwaldGameSettingData;
 
 class BrimwaldGameSystem : public Core::GameSystemBase {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.BrimwaldGameSystem")
@@ -224,6 +225,17 @@ public:
     }
     // Judges a tap sequence: solved when it equals the record's non-empty answer.
     void OnTapObjectController(Constants::MysteryType mysteryType, const std::vector<int32_t>& tappedIndices);
+
+    // The effect of using a magic item: its magic-in sound, then together the UI effect of
+    // its screen-effect type, a white scene fade-out (after uiFxFadeOutDelay, over
+    // uiFxFadeOutDuration, ease-in-out-quart) and, after uiFxScreenFxDelay, its magic-out
+    // sound and the screen effect for uiFxScreenFxDuration; the task ends when all three have.
+    // The timings come from the loaded game setting (without one: reported, nothing plays).
+    // A cancelled token fails at once; cancelling stops the three parts.
+    Engine::Task<> PlayUseMagicFxAsync(Constants::InventoryStockType inventoryStockType, Engine::CancellationToken token);
+    // The same with the timings given.
+    Engine::Task<> PlayUseMagicFxAsync(Constants::InventoryStockType inventoryStockType,
+                                       const BrimwaldGameSettingData& timings, Engine::CancellationToken token);
 
     // ---- camera cuts and stage changes ---------------------------------------------------
 

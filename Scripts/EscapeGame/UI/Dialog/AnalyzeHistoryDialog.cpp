@@ -1,6 +1,5 @@
 #include "Scripts/EscapeGame/UI/Dialog/AnalyzeHistoryDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "CoreModule/Scripts/System/AssetSystem.h"
@@ -8,9 +7,7 @@
 #include "Engine/Core/Exception.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug/Debug.h"
-#include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::AnalyzeHistoryDialog)
@@ -24,11 +21,6 @@ void Report(const std::string& message) {
 }
 
 }  // namespace
-
-void AnalyzeHistoryDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_opneAnimation);
-}
 
 Engine::Task<> AnalyzeHistoryDialog::LoadDataAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
@@ -59,9 +51,8 @@ Engine::Ref<AnalyzeHistoryData> AnalyzeHistoryDialog::GetAnalyzeHistoryData(Cons
 }
 
 Engine::Task<> AnalyzeHistoryDialog::OnSetupAsync(Engine::CancellationToken token) {
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
-    ResetDialogAnimation(_opneAnimation);
     auto load = LoadDataAsync(token);
     co_await load;
 
@@ -91,21 +82,7 @@ Engine::Task<> AnalyzeHistoryDialog::OnSetupAsync(Engine::CancellationToken toke
     }
     _page = 0;
     _pageCount = filled;
-    Engine::Ref<AnalyzeHistoryDialog> self(this);
-    if (_prevButton) {
-        EventDisposable().Add(_prevButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(self->_page - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
-    if (_nextButton) {
-        EventDisposable().Add(_nextButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(std::min(self->_page + 1, self->_pageCount - 1), 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
+    BindPageArrows(*this, _prevButton, _nextButton, &AnalyzeHistoryDialog::_page, &AnalyzeHistoryDialog::_pageCount);
     SetContentActive(0, _pageCount);
 }
 
@@ -116,14 +93,6 @@ void AnalyzeHistoryDialog::SetContentActive(int32_t page, int32_t total) {
     }
     if (_prevButton) _prevButton->Owner().SetActive(page > 0);
     if (_nextButton) _nextButton->Owner().SetActive(page < total - 1);
-}
-
-Engine::Task<> AnalyzeHistoryDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_opneAnimation, token);
-}
-
-Engine::Task<> AnalyzeHistoryDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
 }
 
 }  // namespace OrvantaGames::Brimwald

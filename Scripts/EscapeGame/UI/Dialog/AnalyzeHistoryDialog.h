@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Ref.h"
@@ -11,7 +10,9 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/Data/HintData.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
 #include "Scripts/EscapeGame/UI/Dialog/MagicDetailDialog.h"
 
@@ -24,36 +25,26 @@ public:
     bool DisplayBgImage() const override { return true; }
 };
 
-class AnalyzeHistoryDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<AnalyzeHistoryDialogResult>& Default() {
-        static const auto instance = std::make_shared<AnalyzeHistoryDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class AnalyzeHistoryDialogResult final : public CloseDialogResult<AnalyzeHistoryDialogResult> {};
 
 // Pages through the active analyses, one page slot each, with arrows as the hint dialog has
 // them. The analysis records are loaded once, at the first opening that finds any. An active
 // analysis without a record is skipped, and no more analyses are shown than there are slots
 // (both reported). With no analysis to show no slot and no arrow is shown.
-class AnalyzeHistoryDialog final : public Core::DialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult> {
+class AnalyzeHistoryDialog final : public GameDialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.AnalyzeHistoryDialog")
 
 public:
     AnalyzeHistoryDialog() { _analyzeHistoryDataList.reserve(5); }
     static void DescribeFields(Engine::FieldTable<AnalyzeHistoryDialog>& t) {
-        t.Inherit<Core::DialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult>>();
+        t.Inherit<GameDialogBase<AnalyzeHistoryDialogParameter, AnalyzeHistoryDialogResult>>();
         t.Field("_prevButton", &AnalyzeHistoryDialog::_prevButton);
         t.Field("_nextButton", &AnalyzeHistoryDialog::_nextButton);
         t.Field("_hintContents", &AnalyzeHistoryDialog::_hintContents);
-        t.Field("_opneAnimation", &AnalyzeHistoryDialog::_opneAnimation);
-        t.Field("_closeAnimation", &AnalyzeHistoryDialog::_closeAnimation);
+        DescribeAnimationFields(t, "_opneAnimation");
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::AnalyzeHistory); }
-    std::shared_ptr<AnalyzeHistoryDialogResult> CancelValue() const override { return AnalyzeHistoryDialogResult::Default(); }
-    std::shared_ptr<AnalyzeHistoryDialogResult> CloseValue() const override { return AnalyzeHistoryDialogResult::Default(); }
 
     // Loads the record of every analysis type but None, in declared order, unless some are
     // loaded already; missing ones are reported and left out. A cancelled token fails at once.
@@ -68,17 +59,12 @@ public:
     void SetActiveAnalyzeTypeSource(ActiveAnalyzeTypeSource source) { _activeAnalyzeTypes = std::move(source); }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     Engine::Ref<Core::OrvantaButton> _prevButton;
     Engine::Ref<Core::OrvantaButton> _nextButton;
     std::vector<Engine::Ref<HintContent>> _hintContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _opneAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     std::vector<Engine::Ref<AnalyzeHistoryData>> _analyzeHistoryDataList;
     ActiveAnalyzeTypeSource _activeAnalyzeTypes = GameActiveAnalyzeTypes;
     int32_t _page = 0;

@@ -10,7 +10,6 @@
 #include "Engine/Scene/ProjectSettings.h"
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Time/Application.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/TutorialDialog.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::ConfigDialog)
@@ -27,11 +26,6 @@ void ConfigDialog::OpenLink(std::string_view link) {
     Engine::Application::OpenURL(address);
 }
 
-void ConfigDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_openAnimation);
-}
-
 Engine::Task<> ConfigDialog::ShowTutorialAsync(Engine::CancellationToken) {
     auto manager = Core::DialogManager::Instance();
     if (!manager) co_return;
@@ -43,9 +37,8 @@ Engine::Task<> ConfigDialog::ShowTutorialAsync(Engine::CancellationToken) {
 }
 
 Engine::Task<> ConfigDialog::OnSetupAsync(Engine::CancellationToken token) {
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
-    ResetDialogAnimation(_openAnimation);
 
     auto sound = Core::SoundSystem::Instance();
     if (_bgmSlider) {
@@ -75,23 +68,11 @@ Engine::Task<> ConfigDialog::OnSetupAsync(Engine::CancellationToken token) {
     }
 }
 
-Engine::Task<> ConfigDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
-Engine::Task<> ConfigDialog::ResumeInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
-Engine::Task<> ConfigDialog::SuspendInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
-}
-
 Engine::Task<> ConfigDialog::CloseInternalAsync(Engine::CancellationToken token) {
     // Saved before the token is looked at: a close that is cancelled still keeps the volumes
     // the player set.
     if (auto sound = Core::SoundSystem::Instance()) sound->SaveSetting();
-    return PlayDialogAnimationAsync(_closeAnimation, token);
+    return PlayCloseAnimationAsync(token);
 }
 
 }  // namespace OrvantaGames::Brimwald

@@ -4,13 +4,13 @@
 #include <memory>
 #include <string_view>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Engine/UI/Slider.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -43,7 +43,7 @@ private:
 // the first tutorial again; and three web pages in the system browser, whose addresses are
 // the project settings' links under PrivacyPolicyLink, LicenseLink and DeveloperPageLink.
 // A link the settings lack is reported and its button opens nothing.
-class ConfigDialog final : public Core::DialogBase<ConfigDialogParameter, ConfigDialogResult> {
+class ConfigDialog final : public GameDialogBase<ConfigDialogParameter, ConfigDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.ConfigDialog")
 
 public:
@@ -51,32 +51,25 @@ public:
     static constexpr std::string_view LicenseLink = "license";
     static constexpr std::string_view DeveloperPageLink = "developerPage";
 
-    ConfigDialog() = default;
+    ConfigDialog() : GameDialogBase(CoveredDialog::Hides) {}
     static void DescribeFields(Engine::FieldTable<ConfigDialog>& t) {
-        t.Inherit<Core::DialogBase<ConfigDialogParameter, ConfigDialogResult>>();
+        t.Inherit<GameDialogBase<ConfigDialogParameter, ConfigDialogResult>>();
         t.Field("_tutorial1", &ConfigDialog::_tutorial1);
         t.Field("_privacyPolicyButton", &ConfigDialog::_privacyPolicyButton);
         t.Field("_licenseButton", &ConfigDialog::_licenseButton);
         t.Field("_anotherGameButton", &ConfigDialog::_anotherGameButton);
         t.Field("_bgmSlider", &ConfigDialog::_bgmSlider);
         t.Field("_seSlider", &ConfigDialog::_seSlider);
-        t.Field("_openAnimation", &ConfigDialog::_openAnimation);
-        t.Field("_closeAnimation", &ConfigDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Config); }
-    std::shared_ptr<ConfigDialogResult> CancelValue() const override { return ConfigDialogResult::Default(); }
-    std::shared_ptr<ConfigDialogResult> CloseValue() const override { return ConfigDialogResult::Default(); }
 
     // Opens the address of a link of the project settings in the system browser.
     static void OpenLink(std::string_view link);
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> SuspendInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
     Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
@@ -88,8 +81,6 @@ private:
     Engine::Ref<Core::OrvantaButton> _anotherGameButton;
     Engine::Ref<Engine::UI::Slider> _bgmSlider;
     Engine::Ref<Engine::UI::Slider> _seSlider;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
 };
 
 }  // namespace OrvantaGames::Brimwald

@@ -2,7 +2,6 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::TextDialog)
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::ClearDialog)
@@ -10,14 +9,6 @@ ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::ObjectDetailContent)
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::ObjectDetailDialog)
 
 namespace OrvantaGames::Brimwald {
-
-Engine::Task<> ClearDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
-Engine::Task<> ClearDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
-}
 
 void ObjectDetailDialog::OnCreatedInternal() {
     DialogBase::OnCreatedInternal();

@@ -10,6 +10,8 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -32,37 +34,19 @@ public:
     bool DisplayBgImage() const override { return false; }
 };
 
-class ClearDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<ClearDialogResult>& Default() {
-        static const auto instance = std::make_shared<ClearDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class ClearDialogResult final : public CloseDialogResult<ClearDialogResult> {};
 
 // Shown once the game is cleared: it only animates in and out.
-class ClearDialog final : public Core::DialogBase<ClearDialogParameter, ClearDialogResult> {
+class ClearDialog final : public GameDialogBase<ClearDialogParameter, ClearDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.ClearDialog")
 
 public:
     ClearDialog() = default;
     static void DescribeFields(Engine::FieldTable<ClearDialog>& t) {
-        t.Inherit<Core::DialogBase<ClearDialogParameter, ClearDialogResult>>();
-        t.Field("_openAnimation", &ClearDialog::_openAnimation);
-        t.Field("_closeAnimation", &ClearDialog::_closeAnimation);
+        t.Inherit<GameDialogBase<ClearDialogParameter, ClearDialogResult>>();
+        DescribeAnimationFields(t);
     }
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Clear); }
-    std::shared_ptr<ClearDialogResult> CancelValue() const override { return ClearDialogResult::Default(); }
-    std::shared_ptr<ClearDialogResult> CloseValue() const override { return ClearDialogResult::Default(); }
-
-protected:
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
-
-private:
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
 };
 
 // One content panel of the object-detail dialog.
@@ -94,14 +78,7 @@ private:
     Constants::ObjectDialogContentType _objectDialogContentType;
 };
 
-class ObjectDetailDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<ObjectDetailDialogResult>& Default() {
-        static const auto instance = std::make_shared<ObjectDetailDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class ObjectDetailDialogResult final : public CloseDialogResult<ObjectDetailDialogResult> {};
 
 // Shows the one content panel of the parameter's type; no animation.
 class ObjectDetailDialog final : public Core::DialogBase<ObjectDetailDialogParameter, ObjectDetailDialogResult> {

@@ -10,7 +10,6 @@
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Tasks/FrameWaits.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/TextDialogOpener.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
@@ -56,16 +55,14 @@ Constants::MysteryType HintConfirmDialog::TargetMysteryType() const {
 }
 
 void HintConfirmDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
+    GameDialogBase::OnCreatedInternal();
     Core::Extensions::TryChangeActive(_loadingObj, false);
-    ResetDialogAnimation(_openAnimation);
 }
 
 Engine::Task<> HintConfirmDialog::OnSetupAsync(Engine::CancellationToken token) {
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
     _answerButtonDisposable.Clear();
-    ResetDialogAnimation(_openAnimation);
     _showLoading = false;
     _confirmed = false;
     Core::Extensions::TryChangeActive(_loadingObj, false);
@@ -174,36 +171,9 @@ Engine::Task<> HintConfirmDialog::ShowHintAsync(Engine::CancellationToken token,
     if (self) self->RefreshAnswerButton();
 }
 
-Engine::Task<> HintConfirmDialog::SuspendInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
-}
-
-Engine::Task<> HintConfirmDialog::ResumeInternalAsync(Engine::CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    if (_showLoading) {
-        _showLoading = false;
-        Core::Extensions::TryChangeActive(_loadingObj, true);
-        auto frame = Engine::Yield(token);
-        co_await frame;
-    }
-    auto play = PlayDialogAnimationAsync(_openAnimation, token);
-    co_await play;
-}
-
-Engine::Task<> HintConfirmDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
-Engine::Task<> HintConfirmDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    Core::Extensions::TryChangeActive(_loadingObj, false);
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
-    co_await play;
-}
-
 void HintConfirmDialog::OnDestroy() {
     _answerButtonDisposable.Dispose();
-    DialogBase::OnDestroy();
+    GameDialogBase::OnDestroy();
 }
 
 }  // namespace OrvantaGames::Brimwald

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "CoreModule/Scripts/Disposable/SimpleDisposable.h"
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/GameObject.h"
@@ -13,6 +12,8 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -30,14 +31,7 @@ private:
     Constants::MysteryType _targetMysteryType;
 };
 
-class HintConfirmDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<HintConfirmDialogResult>& Default() {
-        static const auto instance = std::make_shared<HintConfirmDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class HintConfirmDialogResult final : public CloseDialogResult<HintConfirmDialogResult> {};
 
 // Where the player asks for the hint or the answer of a mystery. Both ask for consent in a
 // yes/no text dialog and then hand over to the game system's ShowHintAsync. The answer is
@@ -45,7 +39,7 @@ public:
 // its button stands in its place and answers a tap with a banner. After a yes the dialog
 // comes back with its loading indicator until the video flow has ended. A none result of a
 // text dialog (none registered) counts as a refusal.
-class HintConfirmDialog final : public Core::DialogBase<HintConfirmDialogParameter, HintConfirmDialogResult> {
+class HintConfirmDialog final : public GameDialogBase<HintConfirmDialogParameter, HintConfirmDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.HintConfirmDialog")
 
 public:
@@ -59,20 +53,17 @@ public:
     static constexpr int32_t AnswerLockedInformationId = 0;
     static constexpr float AnswerLockedDuration = 2.0f;
 
-    HintConfirmDialog() = default;
+    HintConfirmDialog() : GameDialogBase(CoveredDialog::Hides) {}
     static void DescribeFields(Engine::FieldTable<HintConfirmDialog>& t) {
-        t.Inherit<Core::DialogBase<HintConfirmDialogParameter, HintConfirmDialogResult>>();
+        t.Inherit<GameDialogBase<HintConfirmDialogParameter, HintConfirmDialogResult>>();
         t.Field("_hintButton", &HintConfirmDialog::_hintButton);
         t.Field("_answerButton", &HintConfirmDialog::_answerButton);
         t.Field("_answerLockButton", &HintConfirmDialog::_answerLockButton);
-        t.Field("_openAnimation", &HintConfirmDialog::_openAnimation);
-        t.Field("_closeAnimation", &HintConfirmDialog::_closeAnimation);
+        DescribeAnimationFields(t);
         t.Field("_loadingObj", &HintConfirmDialog::_loadingObj);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::HintConfirm); }
-    std::shared_ptr<HintConfirmDialogResult> CancelValue() const override { return HintConfirmDialogResult::Default(); }
-    std::shared_ptr<HintConfirmDialogResult> CloseValue() const override { return HintConfirmDialogResult::Default(); }
 
     // Outside Event, opens the confirmation for the game system's next mystery to solve (None
     // when all are solved) and completes when it has closed. During Event, without a game
@@ -93,10 +84,12 @@ public:
 protected:
     void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> SuspendInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override {
+        return ResumeShowingLoadingAsync(token, _showLoading, _loadingObj);
+    }
+    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override {
+        return CloseHidingLoadingAsync(token, _loadingObj);
+    }
     void OnDestroy() override;
 
 private:
@@ -112,8 +105,6 @@ private:
     Engine::Ref<Core::OrvantaButton> _hintButton;
     Engine::Ref<Core::OrvantaButton> _answerButton;
     Engine::Ref<Core::OrvantaButton> _answerLockButton;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<Engine::GameObject> _loadingObj;
     Core::SimpleDisposable _answerButtonDisposable;
     bool _showLoading = false;

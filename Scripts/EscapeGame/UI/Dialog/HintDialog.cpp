@@ -1,6 +1,5 @@
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "CoreModule/Scripts/System/AssetSystem.h"
@@ -9,9 +8,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
-#include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::HintContent)
@@ -52,14 +49,8 @@ Engine::Task<> HintDialog::OpenHintAsync(Engine::CancellationToken token, Consta
     co_await opening;
 }
 
-void HintDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_openAnimation);
-}
-
 Engine::Task<> HintDialog::OnSetupAsync(Engine::CancellationToken token) {
-    ResetDialogAnimation(_openAnimation);
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
 
     // An opening on top of an open one (a reopen) drops the record it showed.
@@ -91,21 +82,7 @@ Engine::Task<> HintDialog::OnSetupAsync(Engine::CancellationToken token) {
             slot->Cleanup();
         }
     }
-    Engine::Ref<HintDialog> self(this);
-    if (_prevButton) {
-        EventDisposable().Add(_prevButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(self->_page - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
-    if (_nextButton) {
-        EventDisposable().Add(_nextButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(std::min(self->_page + 1, self->_pageCount - 1), 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
+    BindPageArrows(*this, _prevButton, _nextButton, &HintDialog::_page, &HintDialog::_pageCount);
     SetContentActive(0, _pageCount);
 }
 
@@ -117,10 +94,6 @@ void HintDialog::SetContentActive(int32_t page, int32_t total) {
     if (_nextButton) _nextButton->Owner().SetActive(page < total - 1);
 }
 
-Engine::Task<> HintDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
 Engine::Task<> HintDialog::OnWillCloseAsync(Engine::CancellationToken token) {
     // First thing of the close, before a cancelled token can end it.
     ClearPages();
@@ -129,7 +102,7 @@ Engine::Task<> HintDialog::OnWillCloseAsync(Engine::CancellationToken token) {
 
 Engine::Task<> HintDialog::CloseInternalAsync(Engine::CancellationToken token) {
     ClearPages();
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
+    auto play = PlayCloseAnimationAsync(token);
     co_await play;
 }
 
@@ -144,7 +117,7 @@ void HintDialog::ClearPages() {
 
 void HintDialog::OnDestroy() {
     ReleaseHintData();
-    DialogBase::OnDestroy();
+    GameDialogBase::OnDestroy();
 }
 
 void HintDialog::ReleaseHintData() {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Component.h"
@@ -13,7 +12,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/Data/HintData.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -55,37 +56,27 @@ private:
     int32_t _hintIndex;
 };
 
-class HintDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<HintDialogResult>& Default() {
-        static const auto instance = std::make_shared<HintDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class HintDialogResult final : public CloseDialogResult<HintDialogResult> {};
 
 // Pages through the hint or answer record of a mystery, one slot shown at a time, with a
 // back and a next arrow shown only where they lead somewhere; pages beyond the slots are
 // not shown. The record is loaded at each opening and released at each close, also a
 // cancelled one. A missing record is reported and opens with no page: the first slot shown
 // empty, no arrow; the close button still closes.
-class HintDialog final : public Core::DialogBase<HintDialogParameter, HintDialogResult> {
+class HintDialog final : public GameDialogBase<HintDialogParameter, HintDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.HintDialog")
 
 public:
     HintDialog() = default;
     static void DescribeFields(Engine::FieldTable<HintDialog>& t) {
-        t.Inherit<Core::DialogBase<HintDialogParameter, HintDialogResult>>();
+        t.Inherit<GameDialogBase<HintDialogParameter, HintDialogResult>>();
         t.Field("_prevButton", &HintDialog::_prevButton);
         t.Field("_nextButton", &HintDialog::_nextButton);
         t.Field("_hintContents", &HintDialog::_hintContents);
-        t.Field("_openAnimation", &HintDialog::_openAnimation);
-        t.Field("_closeAnimation", &HintDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Hint); }
-    std::shared_ptr<HintDialogResult> CancelValue() const override { return HintDialogResult::Default(); }
-    std::shared_ptr<HintDialogResult> CloseValue() const override { return HintDialogResult::Default(); }
 
     // Opens the registered hint dialog on the mystery's hint (0) or answer (1) and completes
     // when it has closed. Without a dialog manager or a registered hint dialog it is reported
@@ -100,9 +91,7 @@ public:
     const Engine::Ref<HintData>& LoadedHintData() const noexcept { return _hintData; }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
     Engine::Task<> OnWillCloseAsync(Engine::CancellationToken token) override;
     Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
     void OnDestroy() override;
@@ -115,8 +104,6 @@ private:
     Engine::Ref<Core::OrvantaButton> _prevButton;
     Engine::Ref<Core::OrvantaButton> _nextButton;
     std::vector<Engine::Ref<HintContent>> _hintContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<HintData> _hintData;
     int32_t _page = 0;
     int32_t _pageCount = 0;

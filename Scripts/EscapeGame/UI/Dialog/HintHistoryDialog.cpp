@@ -15,7 +15,6 @@
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
 #include "Engine/Tasks/FrameWaits.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/EscapeGame/UI/Dialog/HintDialog.h"
 #include "Scripts/EscapeGame/UI/Dialog/TextDialogOpener.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
@@ -54,19 +53,13 @@ void HintHistoryDialog::Setup() {
     _answerButtonTemplate->Owner().SetActive(false);
 }
 
-void HintHistoryDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_openAnimation);
-}
-
 Engine::Task<> HintHistoryDialog::OnSetupAsync(Engine::CancellationToken token) {
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
     Setup();
     _showLoading = false;
     _confirmed = false;
     Core::Extensions::TryChangeActive(_loadingObj, false);
-    ResetDialogAnimation(_openAnimation);
 
     Engine::Ref<HintHistoryDialog> self(this);
     if (auto manager = Core::DialogManager::Instance()) {
@@ -134,33 +127,6 @@ Engine::Task<> HintHistoryDialog::OnAnswerAsync(Engine::CancellationToken token,
         co_await note;
     }
     if (self) Core::Extensions::TryChangeActive(self->_loadingObj, false);
-}
-
-Engine::Task<> HintHistoryDialog::SuspendInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
-}
-
-Engine::Task<> HintHistoryDialog::ResumeInternalAsync(Engine::CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    if (_showLoading) {
-        _showLoading = false;
-        Core::Extensions::TryChangeActive(_loadingObj, true);
-        auto frame = Engine::Yield(token);
-        co_await frame;
-    }
-    auto play = PlayDialogAnimationAsync(_openAnimation, token);
-    co_await play;
-}
-
-Engine::Task<> HintHistoryDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
-Engine::Task<> HintHistoryDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    token.ThrowIfCancellationRequested();
-    Core::Extensions::TryChangeActive(_loadingObj, false);
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
-    co_await play;
 }
 
 }  // namespace OrvantaGames::Brimwald

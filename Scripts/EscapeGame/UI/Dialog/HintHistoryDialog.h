@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/GameObject.h"
@@ -13,6 +12,7 @@
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -44,7 +44,7 @@ private:
 // the button carries an overlay and asks for consent and a rewarded video, after which the
 // answer is viewed for good. The list is built once per dialog object. A none result of a
 // text dialog (none registered) counts as a refusal.
-class HintHistoryDialog final : public Core::DialogBase<HintHistoryDialogParameter, HintHistoryDialogResult> {
+class HintHistoryDialog final : public GameDialogBase<HintHistoryDialogParameter, HintHistoryDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.HintHistoryDialog")
 
 public:
@@ -60,18 +60,15 @@ public:
         Engine::Ref<Core::OrvantaButton> button;
     };
 
-    HintHistoryDialog() { _buttons.reserve(100); }
+    HintHistoryDialog() : GameDialogBase(CoveredDialog::Hides) { _buttons.reserve(100); }
     static void DescribeFields(Engine::FieldTable<HintHistoryDialog>& t) {
-        t.Inherit<Core::DialogBase<HintHistoryDialogParameter, HintHistoryDialogResult>>();
+        t.Inherit<GameDialogBase<HintHistoryDialogParameter, HintHistoryDialogResult>>();
         t.Field("_answerButtonTemplate", &HintHistoryDialog::_answerButtonTemplate);
-        t.Field("_openAnimation", &HintHistoryDialog::_openAnimation);
-        t.Field("_closeAnimation", &HintHistoryDialog::_closeAnimation);
+        DescribeAnimationFields(t);
         t.Field("_loadingObj", &HintHistoryDialog::_loadingObj);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::HintHistory); }
-    std::shared_ptr<HintHistoryDialogResult> CancelValue() const override { return HintHistoryDialogResult::Default(); }
-    std::shared_ptr<HintHistoryDialogResult> CloseValue() const override { return HintHistoryDialogResult::Default(); }
 
     // Builds the list the first time: a copy of the answer-button template per mystery of the
     // game system, labelled with the mystery's title; the template is then hidden. Later
@@ -80,20 +77,19 @@ public:
     const std::vector<ButtonInfo>& Buttons() const noexcept { return _buttons; }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> SuspendInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
+    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override {
+        return ResumeShowingLoadingAsync(token, _showLoading, _loadingObj);
+    }
+    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override {
+        return CloseHidingLoadingAsync(token, _loadingObj);
+    }
 
 private:
     static Engine::Task<> OnAnswerAsync(Engine::CancellationToken token, Engine::Ref<HintHistoryDialog> self,
                                         Constants::MysteryType mysteryType, Engine::Ref<Core::OrvantaButton> button);
 
     Engine::Ref<Core::OrvantaButton> _answerButtonTemplate;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<Engine::GameObject> _loadingObj;
     std::vector<ButtonInfo> _buttons;
     bool _showLoading = false;

@@ -7,7 +7,6 @@
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
 #include "Scripts/EscapeGame/Behaviour/InteractiveConvertItemBehaviour.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::ItemDetailDialog)
@@ -17,7 +16,7 @@ namespace OrvantaGames::Brimwald {
 using Model = std::shared_ptr<InventoryStockModel>;
 
 void ItemDetailDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
+    GameDialogBase::OnCreatedInternal();
     for (auto& behaviour : _interactiveBehaviours) {
         if (behaviour) behaviour->Setup();
     }
@@ -31,8 +30,7 @@ Engine::Rx::Observable<Model> ItemDetailDialog::OnTapAsObservable() const {
 
 Engine::Task<> ItemDetailDialog::OnSetupAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    ResetDialogAnimation(_openAnimation);
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
 
     _targetModel = DialogParameter() ? DialogParameter()->InventoryStockModel() : nullptr;
@@ -61,12 +59,8 @@ Engine::Task<> ItemDetailDialog::OpenInternalAsync(Engine::CancellationToken tok
             system->ApplyInteractiveBehaviours(self->_interactiveBehaviours);
         }
     }));
-    auto play = PlayDialogAnimationAsync(_openAnimation, token);
+    auto play = PlayOpenAnimationAsync(token);
     co_await play;
-}
-
-Engine::Task<> ItemDetailDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
 }
 
 }  // namespace OrvantaGames::Brimwald

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Ref.h"
@@ -13,6 +12,7 @@
 #include "Engine/UI/Text.h"
 #include "Scripts/Constants.h"
 #include "Scripts/EscapeGame/Behaviour/InteractiveBehaviour.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 #include "Scripts/EscapeGame/UI/Dialog/ItemDetailDialogParameter.h"
 
 namespace OrvantaGames::Brimwald {
@@ -24,24 +24,21 @@ namespace OrvantaGames::Brimwald {
 // The dialog never closes itself after a combination; opened again while open (the bar
 // shows a gained product), it takes the new item and runs its set-up and open hooks again,
 // so the affect button stays bound once.
-class ItemDetailDialog final : public Core::DialogBase<ItemDetailDialogParameter, ItemDetailDialogResult> {
+class ItemDetailDialog final : public GameDialogBase<ItemDetailDialogParameter, ItemDetailDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.ItemDetailDialog")
 
 public:
     ItemDetailDialog() = default;
     static void DescribeFields(Engine::FieldTable<ItemDetailDialog>& t) {
-        t.Inherit<Core::DialogBase<ItemDetailDialogParameter, ItemDetailDialogResult>>();
+        t.Inherit<GameDialogBase<ItemDetailDialogParameter, ItemDetailDialogResult>>();
         t.Field("_itemImage", &ItemDetailDialog::_itemImage);
         t.Field("_affectButton", &ItemDetailDialog::_affectButton);
         t.Field("_itemName", &ItemDetailDialog::_itemName);
         t.Field("_interactiveBehaviours", &ItemDetailDialog::_interactiveBehaviours);
-        t.Field("_openAnimation", &ItemDetailDialog::_openAnimation);
-        t.Field("_closeAnimation", &ItemDetailDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::ItemDetail); }
-    std::shared_ptr<ItemDetailDialogResult> CancelValue() const override { return ItemDetailDialogResult::Default(); }
-    std::shared_ptr<ItemDetailDialogResult> CloseValue() const override { return ItemDetailDialogResult::Default(); }
 
     // The shown item, once per click of the affect button.
     Engine::Rx::Observable<std::shared_ptr<InventoryStockModel>> OnTapAsObservable() const;
@@ -51,15 +48,12 @@ protected:
     void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
     Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     Engine::Ref<Engine::UI::Image> _itemImage;
     Engine::Ref<Core::OrvantaButton> _affectButton;
     Engine::Ref<Engine::UI::Text> _itemName;
     std::vector<Engine::Ref<InteractiveBehaviour>> _interactiveBehaviours;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     std::shared_ptr<InventoryStockModel> _targetModel;
 };
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "CoreModule/Scripts/UI/Dialog/IDialogParameter.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/EscapeGame/Models/InventoryStockModel.h"
 
 namespace OrvantaGames::Brimwald {
@@ -26,13 +27,6 @@ private:
 };
 
 // The item detail dialog's only result: closed.
-class ItemDetailDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<ItemDetailDialogResult>& Default() {
-        static const auto instance = std::make_shared<ItemDetailDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class ItemDetailDialogResult final : public CloseDialogResult<ItemDetailDialogResult> {};
 
 }  // namespace OrvantaGames::Brimwald

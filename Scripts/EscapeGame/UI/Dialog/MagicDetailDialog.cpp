@@ -7,7 +7,6 @@
 #include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
 #include "Scripts/EscapeGame/UI/Dialog/AnalyzeHistoryDialog.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/System/BrimwaldGameSystem.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::MagicDetailDialog)
@@ -20,7 +19,7 @@ std::vector<Constants::AnalyzeType> GameActiveAnalyzeTypes() {
 }
 
 Engine::Task<> MagicDetailDialog::OnSetupAsync(Engine::CancellationToken token) {
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
     _targetModel = DialogParameter() ? DialogParameter()->InventoryStockModel() : nullptr;
     if (_magicImage) _magicImage->SetSprite(_targetModel ? _targetModel->TargetSprite() : Engine::Ref<Engine::Sprite>());
@@ -42,23 +41,11 @@ Engine::Task<> MagicDetailDialog::OnSetupAsync(Engine::CancellationToken token) 
         }));
 }
 
-Engine::Task<> MagicDetailDialog::SuspendInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
-}
-
-Engine::Task<> MagicDetailDialog::ResumeInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
 Engine::Task<> MagicDetailDialog::OpenInternalAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
     if (auto system = Core::GameSystemBase::GetCurrent<BrimwaldGameSystem>()) system->OnSelectedInventoryItem(nullptr);
-    auto play = PlayDialogAnimationAsync(_openAnimation, token);
+    auto play = PlayOpenAnimationAsync(token);
     co_await play;
-}
-
-Engine::Task<> MagicDetailDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
 }
 
 }  // namespace OrvantaGames::Brimwald

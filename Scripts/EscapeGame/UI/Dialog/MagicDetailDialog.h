@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Ref.h"
@@ -14,7 +13,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/EscapeGame/Models/InventoryStockModel.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -36,37 +37,27 @@ private:
     std::shared_ptr<Brimwald::InventoryStockModel> _inventoryStockModel;
 };
 
-class MagicDetailDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<MagicDetailDialogResult>& Default() {
-        static const auto instance = std::make_shared<MagicDetailDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class MagicDetailDialogResult final : public CloseDialogResult<MagicDetailDialogResult> {};
 
 // Shows one magic item: its picture and description. For the Barrel (type value 3), while
 // some analysis is active, an analysis button opens the analysis history on top. Opening it
 // clears the game system's selection.
-class MagicDetailDialog final : public Core::DialogBase<MagicDetailDialogParameter, MagicDetailDialogResult> {
+class MagicDetailDialog final : public GameDialogBase<MagicDetailDialogParameter, MagicDetailDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.MagicDetailDialog")
 
 public:
     static constexpr int32_t AnalyzeItemTypeValue = 3;
 
-    MagicDetailDialog() = default;
+    MagicDetailDialog() : GameDialogBase(CoveredDialog::Hides) {}
     static void DescribeFields(Engine::FieldTable<MagicDetailDialog>& t) {
-        t.Inherit<Core::DialogBase<MagicDetailDialogParameter, MagicDetailDialogResult>>();
+        t.Inherit<GameDialogBase<MagicDetailDialogParameter, MagicDetailDialogResult>>();
         t.Field("_magicImage", &MagicDetailDialog::_magicImage);
         t.Field("_descriptionText", &MagicDetailDialog::_descriptionText);
         t.Field("_analyzeDetailButton", &MagicDetailDialog::_analyzeDetailButton);
-        t.Field("_openAnimation", &MagicDetailDialog::_openAnimation);
-        t.Field("_closeAnimation", &MagicDetailDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::MagicDetail); }
-    std::shared_ptr<MagicDetailDialogResult> CancelValue() const override { return MagicDetailDialogResult::Default(); }
-    std::shared_ptr<MagicDetailDialogResult> CloseValue() const override { return MagicDetailDialogResult::Default(); }
 
     const std::shared_ptr<InventoryStockModel>& TargetModel() const noexcept { return _targetModel; }
     // Replaces where the active analyses come from (tests).
@@ -74,17 +65,12 @@ public:
 
 protected:
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> SuspendInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> ResumeInternalAsync(Engine::CancellationToken token) override;
     Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     Engine::Ref<Engine::UI::Image> _magicImage;
     Engine::Ref<Engine::UI::RichTextLabel> _descriptionText;
     Engine::Ref<Core::OrvantaButton> _analyzeDetailButton;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     std::shared_ptr<InventoryStockModel> _targetModel;
     ActiveAnalyzeTypeSource _activeAnalyzeTypes = GameActiveAnalyzeTypes;
 };

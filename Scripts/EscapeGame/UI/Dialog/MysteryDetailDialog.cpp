@@ -9,7 +9,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::MysteryDetailDialog)
 
@@ -61,7 +60,7 @@ Engine::Task<std::shared_ptr<MysteryDetailDialogResult>> MysteryDetailDialog::Op
 }
 
 void MysteryDetailDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
+    GameDialogBase::OnCreatedInternal();
     for (auto& content : _mysteryContents) {
         if (!content) continue;
         content->Owner().SetActive(true);
@@ -72,8 +71,7 @@ void MysteryDetailDialog::OnCreatedInternal() {
 
 Engine::Task<> MysteryDetailDialog::OnSetupAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
-    ResetDialogAnimation(_openAnimation);
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
 
     const auto mysteryType = DialogParameter() ? DialogParameter()->MysteryType() : Constants::MysteryType::None;
@@ -112,14 +110,6 @@ Engine::Task<> MysteryDetailDialog::OnResultAsync(Engine::CancellationToken toke
         default:
             break;
     }
-}
-
-Engine::Task<> MysteryDetailDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
-}
-
-Engine::Task<> MysteryDetailDialog::CloseInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_closeAnimation, token);
 }
 
 }  // namespace OrvantaGames::Brimwald

@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Serialization/FieldTable.h"
@@ -11,6 +10,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Scripts/Constants.h"
 #include "Scripts/EscapeGame/UI/Dialog/Content/MysteryContentBase.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 #include "Scripts/EscapeGame/UI/Dialog/MysteryDetailDialogParameter.h"
 
 namespace OrvantaGames::Brimwald {
@@ -22,7 +22,7 @@ namespace OrvantaGames::Brimwald {
 // The contents are set up once, when the dialog is created, so each keeps its entry across
 // openings. When two contents carry the opened mystery, both are shown and the later one is
 // listened to.
-class MysteryDetailDialog final : public Core::DialogBase<MysteryDetailDialogParameter, MysteryDetailDialogResult> {
+class MysteryDetailDialog final : public GameDialogBase<MysteryDetailDialogParameter, MysteryDetailDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.MysteryDetailDialog")
 
 public:
@@ -32,15 +32,12 @@ public:
 
     MysteryDetailDialog() = default;
     static void DescribeFields(Engine::FieldTable<MysteryDetailDialog>& t) {
-        t.Inherit<Core::DialogBase<MysteryDetailDialogParameter, MysteryDetailDialogResult>>();
+        t.Inherit<GameDialogBase<MysteryDetailDialogParameter, MysteryDetailDialogResult>>();
         t.Field("_mysteryContents", &MysteryDetailDialog::_mysteryContents);
-        t.Field("_openAnimation", &MysteryDetailDialog::_openAnimation);
-        t.Field("_closeAnimation", &MysteryDetailDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::MysteryDetail); }
-    std::shared_ptr<MysteryDetailDialogResult> CancelValue() const override { return MysteryDetailDialogResult::Default(); }
-    std::shared_ptr<MysteryDetailDialogResult> CloseValue() const override { return MysteryDetailDialogResult::Default(); }
 
     // Whether some content carries the mystery.
     bool HasContent(Constants::MysteryType mysteryType) const;
@@ -55,16 +52,12 @@ public:
 protected:
     void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
-    Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     static Engine::Task<> OnResultAsync(Engine::CancellationToken token, Engine::Ref<MysteryDetailDialog> self,
                                         std::shared_ptr<SolvedResult> result);
 
     std::vector<Engine::Ref<MysteryContentBase>> _mysteryContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
 };
 
 }  // namespace OrvantaGames::Brimwald

@@ -1,6 +1,5 @@
 #include "Scripts/EscapeGame/UI/Dialog/TutorialDialog.h"
 
-#include <algorithm>
 #include <string>
 
 #include "CoreModule/Scripts/System/AssetSystem.h"
@@ -8,9 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Resources/Resources.h"
-#include "Engine/Rx/Unit.h"
 #include "Engine/Serialization/Registration.h"
-#include "Scripts/EscapeGame/UI/Dialog/DialogAnimation.h"
 #include "Scripts/Manager/AssetPathManager.h"
 
 ENGINE_REGISTER_TYPE(OrvantaGames::Brimwald::TutorialContent)
@@ -28,14 +25,8 @@ void TutorialContent::Cleanup() {
     if (_text) _text->SetText("");
 }
 
-void TutorialDialog::OnCreatedInternal() {
-    DialogBase::OnCreatedInternal();
-    ResetDialogAnimation(_openAnimation);
-}
-
 Engine::Task<> TutorialDialog::OnSetupAsync(Engine::CancellationToken token) {
-    ResetDialogAnimation(_openAnimation);
-    auto base = DialogBase::OnSetupAsync(token);
+    auto base = GameDialogBase::OnSetupAsync(token);
     co_await base;
 
     const auto type = DialogParameter() ? DialogParameter()->TutorialType() : Constants::TutorialType::None;
@@ -60,22 +51,7 @@ Engine::Task<> TutorialDialog::OnSetupAsync(Engine::CancellationToken token) {
             if (info) slot->Setup(*info);
         }
     }
-    Engine::Ref<TutorialDialog> self(this);
-    if (_prevButton) {
-        EventDisposable().Add(_prevButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            self->_page = std::max(self->_page - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
-    if (_nextButton) {
-        EventDisposable().Add(_nextButton->OnClickAsObservable().Subscribe([self](Engine::Rx::Unit) {
-            if (!self) return;
-            const int32_t next = self->_page + 1;
-            self->_page = next < self->_pageCount - 1 ? next : std::max(self->_pageCount - 1, 0);
-            self->SetContentActive(self->_page, self->_pageCount);
-        }));
-    }
+    BindPageArrows(*this, _prevButton, _nextButton, &TutorialDialog::_page, &TutorialDialog::_pageCount);
     SetContentActive(0, _pageCount);
 }
 
@@ -86,10 +62,6 @@ void TutorialDialog::SetContentActive(int32_t index, int32_t total) {
     }
     if (_prevButton) _prevButton->Owner().SetActive(index > 0);
     if (_nextButton) _nextButton->Owner().SetActive(index < total - 1);
-}
-
-Engine::Task<> TutorialDialog::OpenInternalAsync(Engine::CancellationToken token) {
-    return PlayDialogAnimationAsync(_openAnimation, token);
 }
 
 Engine::Task<> TutorialDialog::CloseInternalAsync(Engine::CancellationToken token) {
@@ -104,7 +76,7 @@ Engine::Task<> TutorialDialog::CloseInternalAsync(Engine::CancellationToken toke
         _tutorialData = {};
         Engine::Resources::UnloadAsset(released.Get());
     }
-    auto play = PlayDialogAnimationAsync(_closeAnimation, token);
+    auto play = PlayCloseAnimationAsync(token);
     co_await play;
 }
 

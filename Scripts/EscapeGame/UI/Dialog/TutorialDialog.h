@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "CoreModule/Scripts/Tween/TweenAnimator.h"
 #include "CoreModule/Scripts/UI/Dialog/DialogBase.h"
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
 #include "Engine/Core/Component.h"
@@ -12,7 +11,9 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RichTextLabel.h"
 #include "Scripts/Constants.h"
+#include "Scripts/EscapeGame/UI/Dialog/CloseDialogResult.h"
 #include "Scripts/Data/HintData.h"
+#include "Scripts/EscapeGame/UI/Dialog/GameDialogBase.h"
 
 namespace OrvantaGames::Brimwald {
 
@@ -49,36 +50,26 @@ private:
     Constants::TutorialType _tutorialType;
 };
 
-class TutorialDialogResult final : public Core::IDialogResult {
-public:
-    static const std::shared_ptr<TutorialDialogResult>& Default() {
-        static const auto instance = std::make_shared<TutorialDialogResult>();
-        return instance;
-    }
-    Core::DialogResultType DialogResultType() const override { return Core::DialogResultType::Close; }
-};
+class TutorialDialogResult final : public CloseDialogResult<TutorialDialogResult> {};
 
 // Pages through the pages of a tutorial record, one slot shown at a time, with a back and a
 // next arrow shown only where they lead somewhere. The record is loaded at each opening and
 // released at each close; every opening starts on the first page. A missing record is
 // reported and opens with no page (no slot, no arrow); the close button still closes.
-class TutorialDialog final : public Core::DialogBase<TutorialDialogParameter, TutorialDialogResult> {
+class TutorialDialog final : public GameDialogBase<TutorialDialogParameter, TutorialDialogResult> {
     ENGINE_TYPE_NAME("OrvantaGames.Brimwald.TutorialDialog")
 
 public:
     TutorialDialog() = default;
     static void DescribeFields(Engine::FieldTable<TutorialDialog>& t) {
-        t.Inherit<Core::DialogBase<TutorialDialogParameter, TutorialDialogResult>>();
+        t.Inherit<GameDialogBase<TutorialDialogParameter, TutorialDialogResult>>();
         t.Field("_prevButton", &TutorialDialog::_prevButton);
         t.Field("_nextButton", &TutorialDialog::_nextButton);
         t.Field("_tutorialContents", &TutorialDialog::_tutorialContents);
-        t.Field("_openAnimation", &TutorialDialog::_openAnimation);
-        t.Field("_closeAnimation", &TutorialDialog::_closeAnimation);
+        DescribeAnimationFields(t);
     }
 
     int32_t DialogId() const override { return static_cast<int32_t>(Constants::DialogType::Tutorial); }
-    std::shared_ptr<TutorialDialogResult> CancelValue() const override { return TutorialDialogResult::Default(); }
-    std::shared_ptr<TutorialDialogResult> CloseValue() const override { return TutorialDialogResult::Default(); }
 
     // Shows the slot at index and the arrows that lead somewhere among total pages.
     void SetContentActive(int32_t index, int32_t total);
@@ -86,17 +77,13 @@ public:
     const Engine::Ref<TutorialData>& LoadedTutorialData() const noexcept { return _tutorialData; }
 
 protected:
-    void OnCreatedInternal() override;
     Engine::Task<> OnSetupAsync(Engine::CancellationToken token) override;
-    Engine::Task<> OpenInternalAsync(Engine::CancellationToken token) override;
     Engine::Task<> CloseInternalAsync(Engine::CancellationToken token) override;
 
 private:
     Engine::Ref<Core::OrvantaButton> _prevButton;
     Engine::Ref<Core::OrvantaButton> _nextButton;
     std::vector<Engine::Ref<TutorialContent>> _tutorialContents;
-    Engine::Ref<Core::Tween::TweenAnimator> _openAnimation;
-    Engine::Ref<Core::Tween::TweenAnimator> _closeAnimation;
     Engine::Ref<TutorialData> _tutorialData;
     int32_t _page = 0;
     int32_t _pageCount = 0;
