@@ -54,6 +54,7 @@ std::vector<std::string> SplitWords(std::string_view line) {
 
 std::vector<Step> ParseScript(std::string_view text, std::string_view origin) {
     std::vector<Step> steps;
+    std::vector<std::size_t> openIfs;  // indices of the 'if' steps whose 'end' is still to come
     int32_t lineNumber = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -126,10 +127,23 @@ std::vector<Step> ParseScript(std::string_view text, std::string_view origin) {
         } else if (verb == "check" && words.size() >= 2) {
             step.kind = Step::Kind::Check;
             step.words = rest(1);
+        } else if (verb == "if" && words.size() >= 2) {
+            step.kind = Step::Kind::If;
+            step.words = rest(1);
+            openIfs.push_back(steps.size());
+        } else if (verb == "end" && words.size() == 1) {
+            if (openIfs.empty()) throw fail("an 'end' without its 'if'");
+            step.kind = Step::Kind::End;
+            steps[openIfs.back()].skipTo = steps.size() + 1;
+            openIfs.pop_back();
         } else {
             throw fail("unknown step");
         }
         steps.push_back(std::move(step));
+    }
+    if (!openIfs.empty()) {
+        const Step& open = steps[openIfs.back()];
+        throw ScriptError(fmt::format("{}:{}: an 'if' without its 'end': {}", origin, open.line, open.text));
     }
     return steps;
 }

@@ -25,15 +25,19 @@ namespace OrvantaGames::Brimwald::Player {
 //   back                              the back key
 //   png NAME                          the frame as NAME.png in the frames folder
 //   check PROBE ARGS...               fails unless the probe holds now
+//   if PROBE ARGS...                  the steps up to the matching 'end' run only when the
+//   end                               probe holds now (blocks nest); a script that plays on
+//                                     from whatever a saved game holds
 //
 // Probes are looked up by name when the step runs (see Probes.h).
 struct Step {
-    enum class Kind { WaitFrames, WaitSeconds, WaitUntil, TapObject, TapUi, TapPoint, Back, Png, Check };
+    enum class Kind { WaitFrames, WaitSeconds, WaitUntil, TapObject, TapUi, TapPoint, Back, Png, Check, If, End };
     Kind kind = Kind::WaitFrames;
     int32_t line = 0;                // 1-based line of the script
     std::string text;                // the line as written, trimmed
     std::vector<std::string> words;  // the arguments after the step's own words
     double number = 0.0;             // frames, seconds, or the 'within' limit
+    std::size_t skipTo = 0;          // if: the index of the step after its 'end'
 };
 
 // A script that cannot be read or parsed; what() names the file and line.

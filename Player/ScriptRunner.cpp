@@ -152,17 +152,36 @@ RunResult ScriptRunner::Run(const std::vector<Step>& steps) {
     auto result = Play(
         [&](Session& run) {
             try {
-                for (; index < steps.size(); ++index) RunStep(run, steps[index]);
+                while (index < steps.size()) {
+                    const Step& step = steps[index];
+                    if (step.kind == Step::Kind::If && !Holds(run, step)) {
+                        index = step.skipTo;
+                        continue;
+                    }
+                    RunStep(run, step);
+                    ++index;
+                }
             } catch (const Quit&) {
                 // Quitting in the last step ends the script as planned; earlier, it cuts it short.
-                if (index + 1 < steps.size()) {
-                    run.line = steps[index + 1].line;
+                std::size_t next = index + 1;
+                while (next < steps.size() && steps[next].kind == Step::Kind::End) ++next;
+                if (next < steps.size()) {
+                    run.line = steps[next].line;
                     throw StepFailed("the application quit before this step");
                 }
             }
         },
         true);
     return result;
+}
+
+bool ScriptRunner::Holds(Session& run, const Step& step) {
+    run.line = step.line;
+    try {
+        return _probes->Evaluate(step.words).holds;
+    } catch (const std::invalid_argument& e) {
+        throw StepFailed(e.what());
+    }
 }
 
 void ScriptRunner::RunStep(Session& run, const Step& step) {
@@ -229,6 +248,8 @@ void ScriptRunner::RunStep(Session& run, const Step& step) {
             run.Frames(2);
             break;
         case Step::Kind::Png: run.WritePicture(step.words[0]); break;
+        case Step::Kind::If:
+        case Step::Kind::End: break;
     }
 }
 

@@ -77,6 +77,8 @@ private:
     class Session;
     RunResult Play(const std::function<void(Session&)>& body, bool stopOnFailure);
     void RunStep(Session& run, const Step& step);
+    // An 'if' step's probe, now.
+    bool Holds(Session& run, const Step& step);
 
     RunOptions _options;
     std::vector<Extension> _extensions;

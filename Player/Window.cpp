@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
@@ -116,6 +117,16 @@ public:
         _nextFrame = std::max(_nextFrame + FrameMilliseconds, SDL_GetTicks());
 
         auto* host = Engine::Host::Current();
+        // A press and its release (or a move) that reach the same frame would leave the finger
+        // only ended or moved, and the press would be lost: one phase of the finger a frame,
+        // the rest in the frames after.
+        _touchedThisFrame = false;
+        if (!_pendingTouches.empty()) {
+            const auto [position, phase] = _pendingTouches.front();
+            _pendingTouches.erase(_pendingTouches.begin());
+            host->Touch(0, position, phase);
+            _touchedThisFrame = true;
+        }
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             switch (event.type) {
@@ -123,16 +134,16 @@ public:
                 case SDL_MOUSEBUTTONDOWN:
                     if (event.button.button == SDL_BUTTON_LEFT) {
                         _pressed = true;
-                        host->Touch(0, ToScreen(event.button.x, event.button.y), Engine::TouchPhase::Began);
+                        Touch(ToScreen(event.button.x, event.button.y), Engine::TouchPhase::Began);
                     }
                     break;
                 case SDL_MOUSEMOTION:
-                    if (_pressed) host->Touch(0, ToScreen(event.motion.x, event.motion.y), Engine::TouchPhase::Moved);
+                    if (_pressed) Touch(ToScreen(event.motion.x, event.motion.y), Engine::TouchPhase::Moved);
                     break;
                 case SDL_MOUSEBUTTONUP:
                     if (event.button.button == SDL_BUTTON_LEFT && _pressed) {
                         _pressed = false;
-                        host->Touch(0, ToScreen(event.button.x, event.button.y), Engine::TouchPhase::Ended);
+                        Touch(ToScreen(event.button.x, event.button.y), Engine::TouchPhase::Ended);
                     }
                     break;
                 case SDL_KEYDOWN:
@@ -210,6 +221,22 @@ private:
 
     // A window point (logical pixels from the top-left) as a screen point of the game
     // (pixels from the bottom-left).
+    // Feeds touch 0 now, or after what waits when the finger already had a phase this frame;
+    // moves that wait in a row are taken as the last of them.
+    void Touch(Engine::Vector2 position, Engine::TouchPhase phase) {
+        if (!_touchedThisFrame && _pendingTouches.empty()) {
+            Engine::Host::Current()->Touch(0, position, phase);
+            _touchedThisFrame = true;
+            return;
+        }
+        if (phase == Engine::TouchPhase::Moved && !_pendingTouches.empty() &&
+            _pendingTouches.back().second == Engine::TouchPhase::Moved) {
+            _pendingTouches.back().first = position;
+            return;
+        }
+        _pendingTouches.emplace_back(position, phase);
+    }
+
     Engine::Vector2 ToScreen(int x, int y) const {
         int winW = 0, winH = 0, outW = 0, outH = 0;
         SDL_GetWindowSize(_window, &winW, &winH);
@@ -232,6 +259,8 @@ private:
     SdlAudioOutput _audio;
     bool _initialised = false;
     bool _pressed = false;
+    bool _touchedThisFrame = false;
+    std::vector<std::pair<Engine::Vector2, Engine::TouchPhase>> _pendingTouches;
     uint32_t _nextFrame = 0;
 };
 

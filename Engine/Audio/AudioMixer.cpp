@@ -54,7 +54,9 @@ void AudioMixer::Step() {
     for (float& f : _frame) f = std::clamp(f, -1.0f, 1.0f);
     _mixed.insert(_mixed.end(), _frame.begin(), _frame.end());
     const auto cap = static_cast<std::size_t>(MaxSeconds * static_cast<float>(_rate)) * static_cast<std::size_t>(_channels);
-    if (_mixed.size() > cap) _mixed.erase(_mixed.begin(), _mixed.end() - static_cast<std::ptrdiff_t>(cap));
+    // Trimmed once it holds twice the cap, not every frame: moving the kept samples down each
+    // frame cost more than the rest of a frame's logic.
+    if (_mixed.size() > 2 * cap) _mixed.erase(_mixed.begin(), _mixed.end() - static_cast<std::ptrdiff_t>(cap));
     std::erase_if(_sources, [](const Ref<AudioSource>& s) { return !s; });
 }
 

@@ -14,8 +14,8 @@ namespace Engine::detail {
 // Before advancing them it mixes what they play over the frame's unscaled delta into memory:
 // SampleRate() sample frames a second (rounded so that the count over many frames follows the
 // time), Channels() samples each, interleaved, the sum of every source clamped to [-1, 1]. The
-// mixed sound waits in Mixed() for an output to take it (TakeMixed); the last MaxSeconds of it
-// are kept when nothing takes it.
+// mixed sound waits in Mixed() for an output to take it (TakeMixed); when nothing takes it, at
+// least the last MaxSeconds of it are kept (at most twice that).
 class AudioMixer : public RuntimeService {
 public:
     AudioMixer();

@@ -3,6 +3,7 @@
 
 #include "CoreModule/Scripts/System/GameScoreSystem.h"
 #include "CoreModule/Scripts/System/InventorySystem.h"
+#include "CoreModule/Scripts/System/SaveManager.h"
 #include "CoreModule/Scripts/System/SoundSystem.h"
 #include "Engine/Core/EnumTraits.h"
 #include "Engine/Core/Exception.h"
@@ -34,6 +35,18 @@ void PlaySe(Constants::SeType seType) {
 }
 
 std::string MysteryName(MysteryType mysteryType) { return Engine::EnumToString(mysteryType); }
+
+// Runs the saves of one move of the player (an item used and the puzzle it solves, two items
+// made into a third) as one write, so that a game stopped in the middle of it keeps all of
+// them or none: an item spent on a puzzle the save does not hold as solved is lost for good.
+template <class F>
+void SaveTogether(F&& writes) {
+    if (auto save = Core::SaveManager::Instance()) {
+        save->SetValuesTogether(writes);
+    } else {
+        writes();
+    }
+}
 
 }  // namespace
 
@@ -73,8 +86,13 @@ void BrimwaldGameSystem::ApplyInteractiveBehaviours(const std::vector<Engine::Re
                 continue;
             }
             const auto used = selected->InventoryStockType();
-            if (!OnUseItem(used)) continue;
-            ApplyUseItem(*use, used);
+            bool applied = false;
+            SaveTogether([&] {
+                if (!OnUseItem(used)) return;
+                ApplyUseItem(*use, used);
+                applied = true;
+            });
+            if (!applied) continue;
             return;
         } else if (auto* convert = dynamic_cast<InteractiveConvertItemBehaviour*>(behaviour)) {
             const auto& selected = _selectedItem.Value();
@@ -83,12 +101,17 @@ void BrimwaldGameSystem::ApplyInteractiveBehaviours(const std::vector<Engine::Re
                 continue;
             }
             const auto used = convert->UseInventoryStockType();
-            if (!OnConvertItem(used, convert->TargetInventoryStockType())) continue;
-            const auto mystery = convert->MysteryType();
-            const auto provide = convert->ProvideInventoryStockType();
-            if (mystery != MysteryType::None) SaveSolveMystery(mystery);
-            PublishSolved(used, UseItemType::None, mystery);
-            if (provide != InventoryStockType::None) OnGainItem(provide);
+            bool converted = false;
+            SaveTogether([&] {
+                if (!OnConvertItem(used, convert->TargetInventoryStockType())) return;
+                const auto mystery = convert->MysteryType();
+                const auto provide = convert->ProvideInventoryStockType();
+                if (mystery != MysteryType::None) SaveSolveMystery(mystery);
+                PublishSolved(used, UseItemType::None, mystery);
+                if (provide != InventoryStockType::None) OnGainItem(provide);
+                converted = true;
+            });
+            if (!converted) continue;
             return;
         } else if (auto* dialog = dynamic_cast<InteractiveMysteryDialogBehaviour*>(behaviour)) {
             OpenMysteryDialogAsync(_mysteryDialogCancellation.Token(), dialog->MysteryType()).Forget();

@@ -105,6 +105,31 @@ TEST(ScriptRunner, AFailureOnTheExceptionChannelEndsTheRunAtTheRunningStep) {
     EXPECT_NE(result.failure.find("the crate is broken"), std::string::npos) << result.failure;
 }
 
+// Only the blocks whose probe holds run: a step that would fail inside a skipped block is
+// never reached, and a probe that does not fit fails at the 'if'.
+TEST(ScriptRunner, IfBlocksRunOnlyWhenTheirProbeHolds) {
+    auto result = Play(
+        "wait frames 1\n"
+        "if active Hidden\n"
+        "  tap object Hidden\n"
+        "end\n"
+        "if active Crate\n"
+        "  if inactive Crate\n"
+        "    check active Nobody\n"
+        "  end\n"
+        "  tap object Crate\n"
+        "  check scene other\n"
+        "end\n");
+    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.line, 10);
+    EXPECT_EQ(result.failure, "seen: loaded start");
+
+    auto misfit = Play("if save\nback\nend\n");
+    EXPECT_FALSE(misfit.succeeded);
+    EXPECT_EQ(misfit.line, 1);
+    EXPECT_EQ(misfit.failure, "usage: save KEY VALUE");
+}
+
 TEST(ScriptRunner, TheApplicationQuittingEndsTheRunAndFailsOnlyWhenStepsAreLeft) {
     auto last = Play("wait frames 2\nwait frames 10\n", Options("quitting"));
     EXPECT_TRUE(last.succeeded) << last.failure;

@@ -54,6 +54,25 @@ TEST(Script, ParsesEveryStepKindWithItsLineAndArguments) {
     EXPECT_EQ(steps[1].text, "wait seconds 0.5");
 }
 
+TEST(Script, AnIfBlockSkipsToTheStepAfterItsMatchingEnd) {
+    const auto steps = ParseScript(
+        "if active A\n"        // 0
+        "  wait frames 1\n"    // 1
+        "  if active B\n"      // 2
+        "    back\n"           // 3
+        "  end\n"              // 4
+        "  back\n"             // 5
+        "end\n"                // 6
+        "wait frames 2\n");    // 7
+    ASSERT_EQ(steps.size(), 8u);
+    EXPECT_EQ(steps[0].kind, Step::Kind::If);
+    EXPECT_EQ(steps[0].words, (std::vector<std::string>{"active", "A"}));
+    EXPECT_EQ(steps[0].skipTo, 7u);
+    EXPECT_EQ(steps[2].skipTo, 5u);
+    EXPECT_EQ(steps[4].kind, Step::Kind::End);
+    EXPECT_EQ(steps[6].kind, Step::Kind::End);
+}
+
 TEST(Script, RefusesMalformedLinesNamingTheLine) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"jump 3", "t:1: unknown step"},
@@ -67,6 +86,10 @@ TEST(Script, RefusesMalformedLinesNamingTheLine) {
         {"png a/b", "t:1: a frame name is a plain file name"},
         {"back now", "t:1: unknown step"},
         {"check", "t:1: unknown step"},
+        {"if", "t:1: unknown step"},
+        {"end now", "t:1: unknown step"},
+        {"wait frames 1\nend", "t:2: an 'end' without its 'if'"},
+        {"if active A\nif active B\nend\n", "t:1: an 'if' without its 'end'"},
     };
     for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);

@@ -273,7 +273,17 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
         ScriptRunner runner(headless);
         AddGameExtensions(runner);
         runner.Drive(*finder);
-        if (finder->point) {
+        // A button whose centre is not on the screen cannot be clicked through the X server
+        // (a canvas whose rectangle does not cover the screen puts it there).
+        const bool onScreen = finder->point && finder->point->x > 0.5f && finder->point->y > 0.5f &&
+                              finder->point->x < finder->screenWidth - 0.5f &&
+                              finder->point->y < finder->screenHeight - 0.5f;
+        if (finder->point && !onScreen) {
+            std::printf("window test: %s's %s is at (%.1f, %.1f), off the %d x %d screen; trying the next\n",
+                        play.scene, play.button, finder->point->x, finder->point->y, finder->screenWidth,
+                        finder->screenHeight);
+        }
+        if (onScreen) {
             chosen = &play;
             break;
         }
@@ -341,10 +351,12 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     const int y = static_cast<int>(std::lround(top + (finder->screenHeight - finder->point->y) * scale));
     const std::string click = xdo + " mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1";
-    // A button that is still fading in may let a click pass: tries 3 s apart for up to 90 s,
-    // as a loaded machine (or a sanitizer build) draws the title's animation slowly.
+    // The button shows once the title's animation has played, which on the real clock takes
+    // many times longer under the sanitizers; until then a click passes (or skips the
+    // animation). Clicks 3 s apart, for up to 90 s.
     bool opened = false;
-    for (int attempt = 0; attempt < 30 && !opened && player.Running(); ++attempt) {
+    const auto clicking = Clock::now() + std::chrono::seconds(90);
+    while (!opened && Clock::now() < clicking && player.Running()) {
         ASSERT_EQ(std::system(click.c_str()), 0) << click;
         opened = WaitFor([&] { return ReadFile(transcript).find(target.opened) != std::string::npos; },
                          std::chrono::seconds(3));

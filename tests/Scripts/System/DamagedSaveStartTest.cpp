@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
@@ -317,6 +319,7 @@ TEST_F(DamagedSaveStartTest, EveryKeyDamagedInEveryWayStillStartsTheGameAndLoses
     }
 
     int tried = 0;
+    int failedStarts = 0;
     for (const SavedKey& saved : savedKeys) {
         for (const Damage& damage : DamagesOf(saved, before.at(saved.key))) {
             SCOPED_TRACE(std::string(saved.key) + ": " + damage.name);
@@ -333,6 +336,7 @@ TEST_F(DamagedSaveStartTest, EveryKeyDamagedInEveryWayStillStartsTheGameAndLoses
             Testing::RecordingExceptionSink failures;
             const bool started = StartUp() && StartGame();
             EXPECT_TRUE(started);
+            failedStarts += started ? 0 : 1;
             const std::vector<std::string> messages = failures.Messages();
             services.Stop();
 
@@ -361,10 +365,15 @@ TEST_F(DamagedSaveStartTest, EveryKeyDamagedInEveryWayStillStartsTheGameAndLoses
     }
     fs::remove(played);
     EXPECT_GT(tried, 100);
+    std::cout << "damaged saves tried: " << tried << " over " << std::size(savedKeys)
+              << " keys, starts that failed: " << failedStarts << "\n";
 }
 
 TEST_F(DamagedSaveStartTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANewStore) {
+    int tried = 0;
+    int failedStarts = 0;
     for (const auto& c : Testing::StoreFileDamages()) {
+        ++tried;
         SCOPED_TRACE(c.name);
         fs::remove_all(services.DataFolder());
         fs::create_directories(services.DataFolder());
@@ -373,7 +382,9 @@ TEST_F(DamagedSaveStartTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANew
 
         data = Testing::DesignerData();
         Testing::RecordingExceptionSink failures;
-        EXPECT_TRUE(StartUp() && StartGame());
+        const bool started = StartUp() && StartGame();
+        EXPECT_TRUE(started);
+        failedStarts += started ? 0 : 1;
         // The start-up's own writes went to the new store.
         EXPECT_GT(SaveManager::Instance()->GetLongValue("LoastLoginDay", 0), 0);
         services.Stop();
@@ -392,6 +403,7 @@ TEST_F(DamagedSaveStartTest, ADamagedStoreFileIsMovedAsideAndTheGameStartsOnANew
         services.Stop();
         EXPECT_TRUE(next.failures.empty());
     }
+    std::cout << "damaged store files tried: " << tried << ", starts that failed: " << failedStarts << "\n";
 }
 
 }  // namespace
