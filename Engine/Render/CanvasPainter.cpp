@@ -123,8 +123,17 @@ void DrawImage(FrameBuffer& screen, const UI::Image& image, float x0, float y0, 
     });
 }
 
+float AlignmentOf(UI::TextAlignment alignment) {
+    switch (alignment) {
+        case UI::TextAlignment::Center: return 0.5f;
+        case UI::TextAlignment::Right: return 1.0f;
+        case UI::TextAlignment::Left: break;
+    }
+    return 0.0f;
+}
+
 void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string& source, bool rich, float unitScale,
-               float x0, float y0, float x1, float y1) {
+               UI::TextAlignment alignment, float x0, float y0, float x1, float y1) {
     const float alpha = label.EffectiveAlpha();
     if (alpha <= 0.0f || source.empty()) return;
     const Color color = label.GetColor();
@@ -135,8 +144,12 @@ void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string&
         PixelSpan(y0, y1, fy0, fy1);
         const Color tint(color.r, color.g, color.b, alpha);
         if (!rich) {
-            const int32_t size = std::max(1, static_cast<int32_t>(std::lround(height * 0.7f)));
-            FontText::DrawLine(screen, {{source, Color::White()}}, tint, size, fx0, fy0, fx1, fy1);
+            // One line, made smaller when it is wider than its rectangle.
+            FontText::Layout line;
+            line.pixelSize = std::max(1, static_cast<int32_t>(std::lround(height * 0.7f)));
+            line.shrinkToFit = true;
+            line.alignment = AlignmentOf(alignment);
+            FontText::DrawText(screen, {{source, Color::White()}}, tint, line, fx0, fy0, fx1, fy1);
             return;
         }
         const auto runs = FontText::ParseRichText(source);
@@ -147,6 +160,7 @@ void DrawLabel(FrameBuffer& screen, const UI::Graphic& label, const std::string&
         layout.unitScale = unitScale;
         layout.wrap = true;
         layout.shrinkToFit = own <= 0.0f;
+        layout.alignment = AlignmentOf(alignment);
         layout.pixelSize = std::max(1, static_cast<int32_t>(std::lround(
                                            own > 0.0f ? own * unitScale : height * 0.7f / static_cast<float>(lines))));
         FontText::DrawText(screen, runs, tint, layout, fx0, fy0, fx1, fy1);
@@ -176,12 +190,12 @@ void DrawGraphic(FrameBuffer& screen, const CanvasMapping& m, const UI::Graphic&
     if (auto* image = dynamic_cast<const UI::Image*>(&graphic)) {
         DrawImage(screen, *image, x0, y0, x1, y1);
     } else if (auto* text = dynamic_cast<const UI::Text*>(&graphic)) {
-        DrawLabel(screen, graphic, text->GetText(), false, m.scaleY, x0, y0, x1, y1);
+        DrawLabel(screen, graphic, text->GetText(), false, m.scaleY, text->Alignment(), x0, y0, x1, y1);
     } else if (auto* rich = dynamic_cast<const UI::RichTextLabel*>(&graphic)) {
         // Pixels per unit of the label's own rectangle, for sizes given in canvas units.
         const float localHeight = rect->GetRect().height;
         const float unitScale = localHeight > 0.0f ? (y1 - y0) / localHeight : m.scaleY;
-        DrawLabel(screen, graphic, rich->GetText(), true, unitScale, x0, y0, x1, y1);
+        DrawLabel(screen, graphic, rich->GetText(), true, unitScale, rich->Alignment(), x0, y0, x1, y1);
     }
 }
 

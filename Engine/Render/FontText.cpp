@@ -346,6 +346,18 @@ int32_t HeightOf(const std::vector<Line>& lines) {
     return total;
 }
 
+int32_t WidthOf(Face& face, const Line& line) {
+    int32_t width = 0;
+    for (const Placed& p : line.glyphs) width += face.GlyphOf(p.cp, p.size, p.bold).advance;
+    return width;
+}
+
+int32_t WidestOf(Face& face, const std::vector<Line>& lines) {
+    int32_t widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, WidthOf(face, line));
+    return widest;
+}
+
 }  // namespace
 
 std::vector<FontText::Run> FontText::ParseRichText(std::string_view text) {
@@ -432,7 +444,10 @@ bool FontText::DrawText(FrameBuffer& target, const std::vector<Run>& runs, Color
     int32_t base = std::max(layout.pixelSize, 1);
     auto lines = LayOut(face, runs, layout, base, x1 - x0);
     // Each step shrinks the size by an eighth, so a long text reaches a fitting size quickly.
-    while (layout.shrinkToFit && base > 1 && HeightOf(lines) > y1 - y0) {
+    auto overflows = [&] {
+        return HeightOf(lines) > y1 - y0 || (!layout.wrap && WidestOf(face, lines) > x1 - x0);
+    };
+    while (layout.shrinkToFit && base > 1 && overflows()) {
         base = std::max(1, base * 7 / 8);
         lines = LayOut(face, runs, layout, base, x1 - x0);
     }
@@ -448,6 +463,10 @@ bool FontText::DrawText(FrameBuffer& target, const std::vector<Run>& runs, Color
         const int32_t baseline = top - line.ascender;
         top -= line.ascender - line.descender;
         int32_t pen = left;
+        if (layout.alignment > 0.0f) {
+            const int32_t spare = x1 - left - WidthOf(face, line);
+            if (spare > 0) pen += static_cast<int32_t>(std::lround(static_cast<float>(spare) * layout.alignment));
+        }
         for (const Placed& p : line.glyphs) {
             if (pen >= clipX1) break;
             const Glyph& g = face.GlyphOf(p.cp, p.size, p.bold);

@@ -40,8 +40,11 @@ public:
         float unitScale = 1.0f;
         // Breaks a line before the glyph that would cross the right edge.
         bool wrap = false;
-        // Makes the label's own size smaller (in steps) until the text fits the box's height.
+        // Makes the label's own size smaller (in steps) until the text fits the box's height
+        // and, when lines do not wrap, its width.
         bool shrinkToFit = false;
+        // Where each line sits across the box: 0 at the left edge, 0.5 centred, 1 at the right.
+        float alignment = 0.0f;
     };
 
     // Whether a font file is in use.
@@ -65,7 +68,8 @@ public:
     static bool DrawLine(FrameBuffer& target, const std::vector<Run>& runs, Color color, int32_t pixelSize, int32_t x0,
                          int32_t y0, int32_t x1, int32_t y1);
     // Draws the runs as lines (broken at line-break runs, and where wrapping says), each line
-    // left-aligned from x0 and as high as its tallest glyph size, the block vertically centred
+    // placed across [x0, x1) by the layout's alignment (a line wider than the box starts at x0)
+    // and as high as its tallest glyph size, the block vertically centred
     // in [y0, y1); otherwise as DrawLine. Bold glyphs are emboldened outlines.
     static bool DrawText(FrameBuffer& target, const std::vector<Run>& runs, Color color, const Layout& layout,
                          int32_t x0, int32_t y0, int32_t x1, int32_t y1);

@@ -57,6 +57,15 @@ public:
     // does); elements of canvases with the same sorter are ordered by the hierarchy.
     const Canvas& Sorter() const;
 
+    // Makes a root canvas cover the screen: its rectangle is sized to the screen divided by
+    // its transform's world scale (the canvas scaler's factor) and placed so that its world
+    // corners are (0, 0) and (Screen::Width, Screen::Height). World units of the canvas tree
+    // are then screen pixels, the same for the renderer, the pointer and a tap aimed at an
+    // element's corners. A canvas scaler runs it whenever it refreshes; it changes nothing
+    // when the rectangle is already in place, for nested canvases, or before the screen has
+    // a size. Children keep their anchored positions.
+    void FitToScreen();
+
 private:
     bool _overrideSorting = false;
     int32_t _sortingOrder = 0;

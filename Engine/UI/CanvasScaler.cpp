@@ -40,6 +40,8 @@ void CanvasScaler::Refresh() {
     Ref<Transform> target = root ? root->transform() : transform();
     const Vector3 current = target->LocalScale();
     if (current.x != scale || current.y != scale || current.z != scale) target->SetLocalScale({scale, scale, scale});
+    // The root's rectangle follows the new scale at once, not at the canvas's next update.
+    if (root) root->FitToScreen();
 }
 
 }  // namespace Engine::UI

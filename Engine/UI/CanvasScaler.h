@@ -10,7 +10,9 @@
 namespace Engine::UI {
 
 // Scales a canvas with the screen: on the root canvas's object it sets the local scale of
-// that canvas's transform, when enabled and every frame, from the screen size in pixels.
+// that canvas's transform, when enabled and every frame, from the screen size in pixels, and
+// refits the root canvas's rectangle to the screen (Canvas::FitToScreen), so that the canvas
+// spans the screen in ScaleFactor-sized units.
 //
 // ScaleWithScreenSize with MatchWidthOrHeight scales by screen width / reference width at
 // match 0 and screen height / reference height at match 1 (in between, the two are blended

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,17 +18,22 @@
 #include <thread>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Device/Screen.h"
+#include "Engine/Render/FrameBuffer.h"
+#include "Engine/Render/PngWriter.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/RectTransform.h"
+#include "Player/Extensions.h"
+#include "Player/SceneQueries.h"
+#include "Player/ScriptRunner.h"
+
+// After the project's headers: Xlib's macros (None, Status...) would clash with their names.
 #if ORVANTA_HAVE_X11
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #endif
-
-#include "Engine/Device/Screen.h"
-#include "Engine/Render/FrameBuffer.h"
-#include "Engine/Render/PngWriter.h"
-#include "Player/Extensions.h"
-#include "Player/SceneQueries.h"
-#include "Player/ScriptRunner.h"
 
 namespace {
 
@@ -172,20 +178,56 @@ bool WaitFor(F done, std::chrono::seconds timeout) {
     return true;
 }
 
-// Plays a scene headless until its button has been shown for a second (20 s at most),
-// noting where it is.
+// The share of pixels in [x0, x1] x [y0, y1] (first row at the bottom) whose colour is within
+// 0.1 of colour in each channel; a button's label covers some of the pixels of its rectangle.
+double ShareOfColour(const Engine::FrameBuffer& picture, int x0, int y0, int x1, int y1, const Engine::Color& colour) {
+    long near = 0, all = 0;
+    for (int py = y0; py <= y1; ++py) {
+        for (int px = x0; px <= x1; ++px) {
+            ++all;
+            if (px < 0 || py < 0 || px >= picture.Width() || py >= picture.Height()) continue;
+            const auto p = picture.GetPixel(px, py);
+            if (std::fabs(p.r - colour.r) < 0.1f && std::fabs(p.g - colour.g) < 0.1f && std::fabs(p.b - colour.b) < 0.1f) {
+                ++near;
+            }
+        }
+    }
+    return all == 0 ? 0.0 : static_cast<double>(near) / static_cast<double>(all);
+}
+
+// Plays a scene headless, drawing its frames, until its button has been shown for a second
+// (20 s at most), noting where a tap reaches it, its rectangle on the screen (the middle
+// four fifths of it, clear of its edges), its colour, and how much of that rectangle the
+// frame shows in the colour.
 class ButtonFinder final : public FrameDriver {
 public:
     explicit ButtonFinder(const char* button) : _button(button) {}
     bool BeforeFrame() override { return _shown < 60 && ++_frames < 1200; }
     void AfterFrame() override {
         point.reset();
-        if (auto object = FindSceneObject(_button)) point = UiTapPoint(*object);
+        colour.reset();
+        auto object = FindSceneObject(_button);
+        if (object) point = UiTapPoint(*object);
+        if (object) {
+            if (auto image = object->GetComponent<Engine::UI::Image>()) colour = image->GetColor();
+            if (auto rect = object->GetComponent<Engine::UI::RectTransform>()) {
+                const auto c = rect->GetWorldCorners();
+                const float w = c[2].x - c[0].x, h = c[2].y - c[0].y;
+                box = {c[0].x + w * 0.1f, c[0].y + h * 0.1f, c[2].x - w * 0.1f, c[2].y - h * 0.1f};
+            }
+        }
         _shown = point ? _shown + 1 : 0;
         screenWidth = Engine::Screen::Width();
         screenHeight = Engine::Screen::Height();
+        drawnShare = point && colour ? ShareOfColour(Engine::RenderPipeline::Frame(), static_cast<int>(box[0]),
+                                                     static_cast<int>(box[1]), static_cast<int>(box[2]),
+                                                     static_cast<int>(box[3]), *colour)
+                                     : 0.0;
     }
     std::optional<Engine::Vector2> point;
+    std::optional<Engine::Color> colour;
+    std::array<float, 4> box{};  // left, bottom, right, top in screen pixels
+    double drawnShare = 0.0;
     int screenWidth = 0;
     int screenHeight = 0;
 
@@ -269,6 +311,7 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
         RunOptions headless;
         headless.contentFolder = ORVANTA_SOURCE_DIR "/Assets";
         headless.firstScene = play.scene;
+        headless.drawFrames = true;
         finder.emplace(play.button);
         ScriptRunner runner(headless);
         AddGameExtensions(runner);
@@ -291,6 +334,11 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     ASSERT_TRUE(chosen) << "no scene of the project shows a button to click";
     const WindowPlay& target = *chosen;
     std::printf("window test: scene %s, button %s\n", target.scene, target.button);
+    // The button is drawn where a tap reaches it (the click below aims there).
+    if (finder->colour) {
+        EXPECT_GT(finder->drawnShare, 0.5) << "the frame shows the button's colour at its tap point ("
+                                           << finder->point->x << ", " << finder->point->y << ")";
+    }
 
     const fs::path out = fs::temp_directory_path() / ("brimwald-window-" + std::to_string(::getpid()));
     fs::remove_all(out);
@@ -337,10 +385,12 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
 
     // The window's size, and the frame scaled to fit it as the player does.
     std::stringstream geometry(Output(xdo + " getwindowgeometry --shell " + window));
-    int width = 0, height = 0;
+    int width = 0, height = 0, windowX = 0, windowY = 0;
     for (std::string line; std::getline(geometry, line);) {
         if (line.rfind("WIDTH=", 0) == 0) width = std::stoi(line.substr(6));
         if (line.rfind("HEIGHT=", 0) == 0) height = std::stoi(line.substr(7));
+        if (line.rfind("X=", 0) == 0) windowX = std::stoi(line.substr(2));
+        if (line.rfind("Y=", 0) == 0) windowY = std::stoi(line.substr(2));
     }
     ASSERT_GT(width, 0);
     const double scale = std::min(static_cast<double>(width) / finder->screenWidth,
@@ -349,11 +399,32 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     const double top = (height - finder->screenHeight * scale) / 2;
     const int x = static_cast<int>(std::lround(left + finder->point->x * scale));
     const int y = static_cast<int>(std::lround(top + (finder->screenHeight - finder->point->y) * scale));
+    // A screen point of the game as a pixel of the X screen (first row at the bottom).
+    auto onX = [&](float px, float py, int xHeight) {
+        return std::pair<int, int>(windowX + static_cast<int>(std::lround(left + px * scale)),
+                                   xHeight - 1 - (windowY + static_cast<int>(std::lround(top + (finder->screenHeight - py) * scale))));
+    };
     const std::string click = xdo + " mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1";
-    // The button shows once the title's animation has played, which on the real clock takes
-    // many times longer under the sanitizers; until then a click passes (or skips the
-    // animation). Clicks 3 s apart, for up to 90 s.
+    // The title's animation runs on the real clock, slowly on a loaded machine or under the
+    // sanitizers: the click waits (up to 90 s) until the window shows the button at the point
+    // it aims at.
+    if (finder->colour) {
+        Engine::FrameBuffer shown;
+        const bool drawn = WaitFor(
+            [&] {
+                shown = Screenshot(display);
+                const auto [bx0, by0] = onX(finder->box[0], finder->box[1], shown.Height());
+                const auto [bx1, by1] = onX(finder->box[2], finder->box[3], shown.Height());
+                return ShareOfColour(shown, bx0, by0, bx1, by1, *finder->colour) > 0.5 || !player.Running();
+            },
+            std::chrono::seconds(90));
+        Engine::PngWriter::Write(shown, out / "ready.png");
+        ASSERT_TRUE(drawn) << "the window shows the button at (" << x << ", " << y << ") (see " << out << ")";
+        ASSERT_TRUE(player.Running()) << ReadFile(out / "player.log");
+    }
+    // A click that still meets the end of the fade-in may be lost: tries 3 s apart for up to
+    // 90 s.
     bool opened = false;
     const auto clicking = Clock::now() + std::chrono::seconds(90);
     while (!opened && Clock::now() < clicking && player.Running()) {

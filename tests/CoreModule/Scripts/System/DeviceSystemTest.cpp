@@ -101,14 +101,15 @@ TEST_F(DeviceSystemTest, TabletTestComparesTheShortSideWithTheLongSide) {
     EXPECT_TRUE(Device().IsTablet());
 }
 
+// The sample's setting holds the portrait reference 1080 x 1920 (aspect 0.5625).
 TEST_F(DeviceSystemTest, ReferenceScalingFollowsTheScreenShape) {
-    Engine::Device::SetProfile(Profile(2400, 1080, 400, 4000));
+    Engine::Device::SetProfile(Profile(1536, 2048, 400, 4000));  // 0.75: wider, matched by height
     EXPECT_FLOAT_EQ(Device().MatchWidthOrHeight(), 1.0f);
-    EXPECT_FLOAT_EQ(Device().ScreenRatio(), 750.0f / 1080.0f);
-    Engine::Device::SetProfile(Profile(1024, 768, 400, 4000));
+    EXPECT_FLOAT_EQ(Device().ScreenRatio(), 1920.0f / 2048.0f);
+    Engine::Device::SetProfile(Profile(1080, 2400, 400, 4000));  // 0.45: narrower, matched by width
     EXPECT_FLOAT_EQ(Device().MatchWidthOrHeight(), 0.0f);
-    EXPECT_FLOAT_EQ(Device().ScreenRatio(), 1334.0f / 1024.0f);
-    EXPECT_EQ(Device().Resolution(), Engine::Vector2(1334, 750));
+    EXPECT_FLOAT_EQ(Device().ScreenRatio(), 1080.0f / 1080.0f);
+    EXPECT_EQ(Device().Resolution(), Engine::Vector2(1080, 1920));
     EXPECT_FLOAT_EQ(Device().GameAspectRatio(), 2.3333333f);
     EXPECT_EQ(Device().ScaleMode(), CanvasScaleMode::ScaleWithScreenSize);
     EXPECT_EQ(Device().ScreenMatchMode(), CanvasScreenMatchMode::MatchWidthOrHeight);
