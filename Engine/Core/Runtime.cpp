@@ -72,7 +72,10 @@ void Runtime::RunPoint(FramePoint point) {
     std::size_t kept = 0;
     const std::size_t count = polled.size();
     FrameWaiter** waiters = polled.data();
+    // Waiters lie apart in memory: ask for the next ones while this one runs.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(waiters[i + kAhead]);
         FrameWaiter* waiter = waiters[i];
         if (!waiter->Step()) waiters[kept++] = waiter;
     }
