@@ -341,9 +341,10 @@ TEST(Window, AClickThroughTheXServerReachesTheButton) {
     const int y = static_cast<int>(std::lround(top + (finder->screenHeight - finder->point->y) * scale));
     const std::string click = xdo + " mousemove --window " + window + " " + std::to_string(x) + " " +
                               std::to_string(y) + " sleep 0.2 mousedown 1 sleep 0.1 mouseup 1";
-    // A button that is still fading in may let the first click pass: a few tries, 3 s apart.
+    // A button that is still fading in may let a click pass: tries 3 s apart for up to 90 s,
+    // as a loaded machine (or a sanitizer build) draws the title's animation slowly.
     bool opened = false;
-    for (int attempt = 0; attempt < 4 && !opened; ++attempt) {
+    for (int attempt = 0; attempt < 30 && !opened && player.Running(); ++attempt) {
         ASSERT_EQ(std::system(click.c_str()), 0) << click;
         opened = WaitFor([&] { return ReadFile(transcript).find(target.opened) != std::string::npos; },
                          std::chrono::seconds(3));
