@@ -87,6 +87,13 @@ class FrameWait : public FrameWaiter, public TaskState<void> {
 public:
     explicit FrameWait(Token token) : _token(std::move(token)) { ExemptFromPendingList(); }
 
+    template <class... Args>
+    static Derived* Make(Args&&... args) {
+        return new Derived(std::forward<Args>(args)...);
+    }
+    // Takes back a wait that nobody holds any more instead of freeing it; false to free it.
+    static bool TakeBack(Derived*) noexcept { return false; }
+
     bool Step() noexcept final {
         // The point's reference keeps the state alive through the resumption.
         if (_token.IsCancellationRequested()) [[unlikely]] {
@@ -117,7 +124,9 @@ private:
     }
 
     void LetGo() noexcept {
-        if (DropRef()) delete static_cast<Derived*>(this);
+        if (!DropRef()) return;
+        if (Derived::TakeBack(static_cast<Derived*>(this))) return;
+        delete static_cast<Derived*>(this);
     }
 
     [[no_unique_address]] Token _token;
@@ -130,13 +139,48 @@ public:
     static constexpr bool Over() noexcept { return true; }
 };
 
+// The plain yield, the commonest hop of all: ended waits are kept, ready to serve again, so
+// that a hop neither builds nor tears down its wait. Sanitizer builds free them instead.
+template <>
+class YieldWait<NoToken> final : public FrameWait<YieldWait<NoToken>, NoToken> {
+public:
+    explicit YieldWait(NoToken token) : FrameWait(token) {}
+    static constexpr bool Over() noexcept { return true; }
+
+    static YieldWait* Make(NoToken token) {
+        if (YieldWait* wait = _spare) {
+            _spare = wait->_nextSpare;
+            --_spareCount;
+            return wait;
+        }
+        return new YieldWait(token);
+    }
+    static bool TakeBack(YieldWait* wait) noexcept {
+#if ENGINE_TASK_POOL
+        if (_spareCount >= TaskBlockPool::MaxFree || !wait->ResetForReuse()) return false;
+        wait->_nextSpare = _spare;
+        _spare = wait;
+        ++_spareCount;
+        return true;
+#else
+        (void)wait;
+        return false;
+#endif
+    }
+
+private:
+    YieldWait* _nextSpare = nullptr;
+    static inline YieldWait* _spare = nullptr;
+    static inline std::size_t _spareCount = 0;
+};
+
 // Starts a wait of type W at point, made from the token and args: the task, or a failed one
 // when no engine runs.
 template <class W, class Token, class... Args>
 Task<> StartFrameWait(FramePoint point, Token&& token, Args&&... args) {
     try {
         auto& runtime = Runtime::Current();
-        auto* wait = new W(std::forward<Token>(token), std::forward<Args>(args)...);
+        auto* wait = W::Make(std::forward<Token>(token), std::forward<Args>(args)...);
         wait->AddRef();  // the point's reference, given up when it lets go
         auto task = TaskAccess::Make(StatePtr<TaskState<void>>(wait));
         runtime.AddWaiter(point, wait);

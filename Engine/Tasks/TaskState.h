@@ -364,6 +364,16 @@ protected:
     // no place in the shutdown's list of pending states.
     void ExemptFromPendingList() noexcept { _listing = kExempt; }
 
+    // Makes a state that nobody holds any more, and that succeeded with all its parties run,
+    // pending again, to serve as a new task (kept objects of one kind of frame wait); false
+    // when it cannot serve.
+    bool ResetForReuse() noexcept {
+        if (_status != kSucceeded || _abandoned || _failure || _first || _more) return false;
+        _status = kPending;
+        _observed = false;
+        return true;
+    }
+
 private:
     static constexpr uint8_t kPending = static_cast<uint8_t>(TaskStatus::Pending);
     static constexpr uint8_t kSucceeded = static_cast<uint8_t>(TaskStatus::Succeeded);
