@@ -72,9 +72,17 @@ void Runtime::RunPoint(FramePoint point) {
     std::size_t kept = 0;
     const std::size_t count = polled.size();
     FrameWaiter** waiters = polled.data();
+    // Waiters lie apart in memory: ask for the next ones while this one runs.
+    constexpr std::size_t kAhead = 4;
     for (std::size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) __builtin_prefetch(waiters[i + kAhead]);
         FrameWaiter* waiter = waiters[i];
         if (!waiter->Step()) waiters[kept++] = waiter;
+    }
+    if (kept == 0) {
+        // Every waiter is done: those added meanwhile are the whole list.
+        polled.clear();
+        return;
     }
     polled.resize(kept);
     polled.insert(polled.end(), list.begin(), list.end());
@@ -221,28 +229,44 @@ void Runtime::RunComponentPhase(int phase) {
     ++_iterating;
     // Components that keep the empty LateUpdate are not in the LateUpdate list.
     const auto& list = phase == 2 ? _lateUpdateList : _updateList;
-    std::size_t count = list.size();
-    // Components lie apart in memory: ask for the next ones while this one runs.
-    constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(list[i + kAhead]);
-        Component* c = list[i];
-        if (!c || !c->_enabledState) continue;
-        switch (phase) {
-            case 0:
-                if (!c->_started) {
-                    c->_started = true;
-                    --_unstarted;
-                    Guard([c] { c->Start(); });
+    // The walk neither grows nor reorders the list: components added meanwhile wait in the
+    // pending list, and removed ones leave an empty entry.
+    Component* const* items = list.data();
+    const std::size_t count = list.size();
+    auto each = [items, count](auto&& run) {
+        constexpr std::size_t kAhead = 4;
+        for (std::size_t i = 0; i < count; ++i) {
+            // Components lie apart in memory: ask for the next ones while this one runs (its
+            // flags may sit on another line than its start).
+            if (i + kAhead < count) {
+                if (Component* ahead = items[i + kAhead]) {
+                    __builtin_prefetch(ahead);
+                    __builtin_prefetch(&ahead->_enabledState);
                 }
-                break;
-            case 1:
-                if (c->_started) Guard([c] { c->Update(); });
-                break;
-            default:
-                if (c->_started) Guard([c] { c->LateUpdate(); });
-                break;
+            }
+            Component* c = items[i];
+            if (c && c->_enabledState) run(c);
         }
+    };
+    switch (phase) {
+        case 0:
+            each([this](Component* c) {
+                if (c->_started) return;
+                c->_started = true;
+                --_unstarted;
+                Guard([c] { c->Start(); });
+            });
+            break;
+        case 1:
+            each([](Component* c) {
+                if (c->_started) Guard([c] { c->Update(); });
+            });
+            break;
+        default:
+            each([](Component* c) {
+                if (c->_started) Guard([c] { c->LateUpdate(); });
+            });
+            break;
     }
     --_iterating;
     MergePendingComponents();

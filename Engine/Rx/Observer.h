@@ -35,7 +35,7 @@ public:
     void OnNext(const T& value) override { Next(value); }
     // OnNext without the virtual call, for the lists that know the observer's type.
     void Next(const T& value) {
-        if (!_stopped && _onNext) _onNext(value);
+        if (!_stopped && _onNext) [[likely]] _onNext(value);
     }
     void OnError(std::exception_ptr error) override {
         if (_stopped && !_completionThrew) return;

@@ -34,8 +34,8 @@ public:
 
     const T& Value() const noexcept { return _value; }
 
-    void Set(T value, bool force) {
-        if (_disposed) return;
+    [[gnu::always_inline]] void Set(T value, bool force) {
+        if (_disposed) [[unlikely]] return;
         if (!force && SameValue(_value, value)) return;
         _value = std::move(value);
         // The observers get a copy: a nested set during the delivery changes _value.

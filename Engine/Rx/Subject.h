@@ -26,8 +26,8 @@ public:
         return ObserverList<T>::Remover(this->shared_from_this(), &SubjectState::_observers, entry);
     }
 
-    void OnNext(const T& value) override {
-        if (_stopped || _disposed) return;
+    [[gnu::always_inline]] void OnNext(const T& value) override {
+        if (_stopped || _disposed) [[unlikely]] return;
         // Nothing of this state is touched after the delivery, which may destroy the subject.
         _observers.OnNext(value);
     }

@@ -10,52 +10,10 @@ namespace Engine {
 
 namespace {
 
-// A frame wait: the task's state and the frame point's waiter in one pooled object, one
-// class per kind (Over: whether the wait is over at this occurrence of its point). The point
-// is the wait's only producer: when it lets go of a wait that has not ended (the engine shuts
-// down), the task is abandoned.
-template <class Derived>
-class FrameWait : public detail::TaskState<void>, public detail::FrameWaiter {
-public:
-    explicit FrameWait(CancellationToken token) : _token(std::move(token)) { ExemptFromPendingList(); }
+using detail::FrameWait;
+using detail::StartFrameWait;
 
-    bool Step() noexcept final {
-        // The point's reference keeps the state alive through the resumption.
-        if (_token.IsCancellationRequested()) {
-            StageFailure(std::make_exception_ptr(OperationCanceledException(_token)));
-        } else {
-            try {
-                if (!static_cast<Derived*>(this)->Over()) return false;
-                StageSuccess();
-            } catch (...) {
-                StageFailure(std::current_exception());
-            }
-        }
-        Publish();
-        LetGo();
-        return true;
-    }
-
-    void Release() noexcept final {
-        Abandon();
-        LetGo();
-    }
-
-private:
-    void LetGo() noexcept {
-        if (DropRef()) delete static_cast<Derived*>(this);
-    }
-
-    CancellationToken _token;
-};
-
-class YieldWait final : public FrameWait<YieldWait> {
-public:
-    using FrameWait::FrameWait;
-    static bool Over() noexcept { return true; }
-};
-
-class NextFrameWait final : public FrameWait<NextFrameWait> {
+class NextFrameWait final : public FrameWait<NextFrameWait, CancellationToken> {
 public:
     NextFrameWait(CancellationToken token, int32_t frame) : FrameWait(std::move(token)), _frame(frame) {}
     bool Over() const noexcept { return Time::FrameCount() != _frame; }
@@ -64,7 +22,7 @@ private:
     int32_t _frame;  // the frame of the call
 };
 
-class DelayWait final : public FrameWait<DelayWait> {
+class DelayWait final : public FrameWait<DelayWait, CancellationToken> {
 public:
     DelayWait(CancellationToken token, float seconds, DelayType type)
         : FrameWait(std::move(token)), _seconds(seconds), _type(type) {}
@@ -79,7 +37,7 @@ private:
     DelayType _type;
 };
 
-class DelayFrameWait final : public FrameWait<DelayFrameWait> {
+class DelayFrameWait final : public FrameWait<DelayFrameWait, CancellationToken> {
 public:
     DelayFrameWait(CancellationToken token, int32_t frames) : FrameWait(std::move(token)), _frames(frames) {}
     bool Over() noexcept { return --_frames == 0; }
@@ -88,7 +46,7 @@ private:
     int32_t _frames;  // frames left
 };
 
-class PredicateWait final : public FrameWait<PredicateWait> {
+class PredicateWait final : public FrameWait<PredicateWait, CancellationToken> {
 public:
     PredicateWait(CancellationToken token, std::function<bool()> predicate, bool until)
         : FrameWait(std::move(token)), _predicate(std::move(predicate)), _until(until) {}
@@ -99,20 +57,11 @@ private:
     bool _until;
 };
 
-// Starts a wait of type W at point, made from args after the token.
+// Starts a wait of type W at point; a token that is already cancelled fails it at once.
 template <class W, class... Args>
-Task<> StartFrameWait(FramePoint point, CancellationToken& token, Args&&... args) {
+Task<> StartCancellableWait(FramePoint point, CancellationToken& token, Args&&... args) {
     if (token.IsCancellationRequested()) return Task<>::FromCanceled(token);
-    try {
-        auto& runtime = detail::Runtime::Current();
-        auto* wait = new W(std::move(token), std::forward<Args>(args)...);
-        auto task = detail::TaskAccess::Make(detail::StatePtr<detail::TaskState<void>>(wait));
-        wait->AddRef();  // the point's reference, given up when it lets go
-        runtime.AddWaiter(point, wait);
-        return task;
-    } catch (...) {
-        return Task<>::FromException(std::current_exception());
-    }
+    return StartFrameWait<W>(point, std::move(token), std::forward<Args>(args)...);
 }
 
 }  // namespace
@@ -121,15 +70,15 @@ bool detail::DelayElapsed(double elapsed, float seconds) noexcept {
     return elapsed + 1e-6 >= static_cast<double>(seconds);
 }
 
-Task<> Yield(FramePoint point, CancellationToken token) {
-    return StartFrameWait<YieldWait>(point, token);
+Task<> detail::StartCancellableYield(FramePoint point, CancellationToken token) {
+    return StartCancellableWait<YieldWait<CancellationToken>>(point, token);
 }
 
 Task<> Yield(CancellationToken token) { return Yield(FramePoint::Update, std::move(token)); }
 
 Task<> NextFrame(FramePoint point, CancellationToken token) {
     const int32_t start = Time::FrameCount();
-    return StartFrameWait<NextFrameWait>(point, token, start);
+    return StartCancellableWait<NextFrameWait>(point, token, start);
 }
 
 Task<> NextFrame(CancellationToken token) { return NextFrame(FramePoint::Update, std::move(token)); }
@@ -139,7 +88,7 @@ Task<> Delay(float seconds, CancellationToken token) {
 }
 
 Task<> Delay(float seconds, DelayType type, FramePoint point, CancellationToken token) {
-    return StartFrameWait<DelayWait>(point, token, seconds, type);
+    return StartCancellableWait<DelayWait>(point, token, seconds, type);
 }
 
 Task<> DelayFrame(int32_t frames, FramePoint point, CancellationToken token) {
@@ -149,7 +98,7 @@ Task<> DelayFrame(int32_t frames, FramePoint point, CancellationToken token) {
             std::make_exception_ptr(ArgumentOutOfRangeException("The frame count of a delay cannot be negative.")));
     }
     if (frames == 0) return Task<>::CompletedTask();
-    return StartFrameWait<DelayFrameWait>(point, token, frames);
+    return StartCancellableWait<DelayFrameWait>(point, token, frames);
 }
 
 Task<> DelayFrame(int32_t frames, CancellationToken token) {
@@ -160,7 +109,7 @@ Task<> WaitUntil(std::function<bool()> predicate, FramePoint point, Cancellation
     if (!predicate) {
         return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("The predicate is required.")));
     }
-    return StartFrameWait<PredicateWait>(point, token, std::move(predicate), true);
+    return StartCancellableWait<PredicateWait>(point, token, std::move(predicate), true);
 }
 
 Task<> WaitUntil(std::function<bool()> predicate, CancellationToken token) {
@@ -171,7 +120,7 @@ Task<> WaitWhile(std::function<bool()> predicate, FramePoint point, Cancellation
     if (!predicate) {
         return Task<>::FromException(std::make_exception_ptr(ArgumentNullException("The predicate is required.")));
     }
-    return StartFrameWait<PredicateWait>(point, token, std::move(predicate), false);
+    return StartCancellableWait<PredicateWait>(point, token, std::move(predicate), false);
 }
 
 Task<> WaitWhile(std::function<bool()> predicate, CancellationToken token) {

@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
+#include "Engine/Core/Runtime.h"
 #include "Engine/Loop/FramePoint.h"
 #include "Engine/Tasks/CancellationToken.h"
 #include "Engine/Tasks/Task.h"
@@ -33,7 +36,7 @@ enum class DelayType : int32_t {
 };
 
 // Resumes at the next occurrence of point (in this frame, when the point is still ahead).
-Task<> Yield(FramePoint point = FramePoint::Update, CancellationToken token = {});
+inline Task<> Yield(FramePoint point = FramePoint::Update, CancellationToken token = {});
 Task<> Yield(CancellationToken token);
 
 // Resumes at the first occurrence of point in a later frame than the current one.
@@ -69,7 +72,131 @@ namespace detail {
 // Whether a delay of seconds is over once elapsed seconds (summed frame deltas) have passed.
 // Sums of float deltas carry rounding, so a delay ends within a microsecond of its length.
 bool DelayElapsed(double elapsed, float seconds) noexcept;
+
+// The token of a wait that nothing can cancel.
+struct NoToken {
+    static constexpr bool IsCancellationRequested() noexcept { return false; }
+};
+
+// A frame wait: the task's state and the frame point's waiter in one pooled object, one
+// class per kind (Over: whether the wait is over at this occurrence of its point). The point
+// is the wait's only producer: when it lets go of a wait that has not ended (the engine shuts
+// down), the task is abandoned. The waiter comes first, so the point reaches Step directly.
+template <class Derived, class Token>
+class FrameWait : public FrameWaiter, public TaskState<void> {
+public:
+    explicit FrameWait(Token token) : _token(std::move(token)) { ExemptFromPendingList(); }
+
+    template <class... Args>
+    static Derived* Make(Args&&... args) {
+        return new Derived(std::forward<Args>(args)...);
+    }
+    // Takes back a wait that nobody holds any more instead of freeing it; false to free it.
+    static bool TakeBack(Derived*) noexcept { return false; }
+
+    bool Step() noexcept final {
+        // The point's reference keeps the state alive through the resumption.
+        if (_token.IsCancellationRequested()) [[unlikely]] {
+            StageCancellation();
+        } else {
+            try {
+                if (!static_cast<Derived*>(this)->Over()) return false;
+                StageSuccess();
+            } catch (...) {
+                StageFailure(std::current_exception());
+            }
+        }
+        Publish();
+        LetGo();
+        return true;
+    }
+
+    void Release() noexcept final {
+        Abandon();
+        LetGo();
+    }
+
+private:
+    [[gnu::noinline]] void StageCancellation() noexcept {
+        if constexpr (std::is_same_v<Token, CancellationToken>) {
+            StageFailure(std::make_exception_ptr(OperationCanceledException(_token)));
+        }
+    }
+
+    void LetGo() noexcept {
+        if (!DropRef()) return;
+        if (Derived::TakeBack(static_cast<Derived*>(this))) return;
+        delete static_cast<Derived*>(this);
+    }
+
+    [[no_unique_address]] Token _token;
+};
+
+template <class Token>
+class YieldWait final : public FrameWait<YieldWait<Token>, Token> {
+public:
+    using FrameWait<YieldWait<Token>, Token>::FrameWait;
+    static constexpr bool Over() noexcept { return true; }
+};
+
+// The plain yield, the commonest hop of all: ended waits are kept, ready to serve again, so
+// that a hop neither builds nor tears down its wait. Sanitizer builds free them instead.
+template <>
+class YieldWait<NoToken> final : public FrameWait<YieldWait<NoToken>, NoToken> {
+public:
+    explicit YieldWait(NoToken token) : FrameWait(token) {}
+    static constexpr bool Over() noexcept { return true; }
+
+    static YieldWait* Make(NoToken token) {
+        if (YieldWait* wait = _spare) {
+            _spare = wait->_nextSpare;
+            --_spareCount;
+            return wait;
+        }
+        return new YieldWait(token);
+    }
+    static bool TakeBack(YieldWait* wait) noexcept {
+#if ENGINE_TASK_POOL
+        if (_spareCount >= TaskBlockPool::MaxFree || !wait->ResetForReuse()) return false;
+        wait->_nextSpare = _spare;
+        _spare = wait;
+        ++_spareCount;
+        return true;
+#else
+        (void)wait;
+        return false;
+#endif
+    }
+
+private:
+    YieldWait* _nextSpare = nullptr;
+    static inline YieldWait* _spare = nullptr;
+    static inline std::size_t _spareCount = 0;
+};
+
+// Starts a wait of type W at point, made from the token and args: the task, or a failed one
+// when no engine runs.
+template <class W, class Token, class... Args>
+Task<> StartFrameWait(FramePoint point, Token&& token, Args&&... args) {
+    try {
+        auto& runtime = Runtime::Current();
+        auto* wait = W::Make(std::forward<Token>(token), std::forward<Args>(args)...);
+        wait->AddRef();  // the point's reference, given up when it lets go
+        auto task = TaskAccess::Make(StatePtr<TaskState<void>>(wait));
+        runtime.AddWaiter(point, wait);
+        return task;
+    } catch (...) {
+        return Task<>::FromException(std::current_exception());
+    }
+}
+
+Task<> StartCancellableYield(FramePoint point, CancellationToken token);
 }  // namespace detail
+
+inline Task<> Yield(FramePoint point, CancellationToken token) {
+    if (!token.CanBeCanceled()) return detail::StartFrameWait<detail::YieldWait<detail::NoToken>>(point, detail::NoToken{});
+    return detail::StartCancellableYield(point, std::move(token));
+}
 
 }  // namespace Engine
 

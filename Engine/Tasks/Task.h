@@ -76,22 +76,25 @@ StatePtr<TaskState<T>> MakeCompletedState() {
     return state;
 }
 
+// Borrows the state: the awaited task outlives the co_await expression, and while the
+// awaiting frame is suspended the state's producer holds it (a producer that goes away
+// abandons the state, which destroys the frame). Whoever completes the state holds it while
+// the frame resumes.
 template <class T>
 class TaskAwaiter {
 public:
-    explicit TaskAwaiter(StatePtr<TaskState<T>> state) noexcept : _state(std::move(state)) {}
+    explicit TaskAwaiter(TaskState<T>* state) noexcept : _state(state) {}
 
     bool await_ready() const noexcept { return !_state->IsPending(); }
     void await_suspend(std::coroutine_handle<> awaiting) {
-        TaskState<T>* state = _state.get();
-        if (state->IsAbandoned()) {
-            // The awaiting frame is destroyed right here, this awaiter with it; the local
-            // keeps the state alive until the call returns.
-            StatePtr<TaskState<T>> keep(state);
+        if (_state->IsAbandoned()) [[unlikely]] {
+            // The awaiting frame is destroyed right here, this awaiter and maybe the awaited
+            // task with it; the local keeps the state alive until the call returns.
+            StatePtr<TaskState<T>> keep(_state);
             keep->AddContinuation(TaskContinuation(awaiting));
             return;
         }
-        state->AddContinuation(TaskContinuation(awaiting));
+        _state->AddContinuation(TaskContinuation(awaiting));
     }
     T await_resume() {
         _state->ThrowIfNotSucceeded();
@@ -105,7 +108,7 @@ public:
     }
 
 private:
-    StatePtr<TaskState<T>> _state;
+    TaskState<T>* _state;
 };
 
 }  // namespace detail
@@ -187,7 +190,7 @@ public:
         });
     }
 
-    detail::TaskAwaiter<T> operator co_await() const noexcept { return detail::TaskAwaiter<T>(_state); }
+    detail::TaskAwaiter<T> operator co_await() const noexcept { return detail::TaskAwaiter<T>(_state.get()); }
 
     // Whether both handles refer to the same operation.
     friend bool operator==(const Task& a, const Task& b) noexcept { return a._state == b._state; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Core/EnumTraits.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Exception.h"
 #include "Engine/Debug/Debug.h"
 #include "Engine/Tasks/CancellationToken.h"
@@ -149,8 +150,8 @@ public:
     TaskContinuation(TaskContinuation&& other) noexcept : _word(std::exchange(other._word, 0)) {}
     TaskContinuation& operator=(TaskContinuation&& other) noexcept {
         if (this != &other) {
-            Reset();
-            _word = std::exchange(other._word, 0);
+            std::uintptr_t old = std::exchange(_word, std::exchange(other._word, 0));
+            if (old) Drop(old);
         }
         return *this;
     }
@@ -186,9 +187,11 @@ private:
         }
     }
 
-    [[gnu::noinline]] void Reset() noexcept {
-        std::uintptr_t word = std::exchange(_word, 0);
-        if (!word) return;
+    void Reset() noexcept {
+        if (std::uintptr_t word = std::exchange(_word, 0)) Drop(word);
+    }
+
+    [[gnu::noinline]] static void Drop(std::uintptr_t word) noexcept {
         if (word & kCallbackBit) delete reinterpret_cast<TaskCallback*>(word & ~kCallbackBit);
         else std::coroutine_handle<>::from_address(reinterpret_cast<void*>(word)).destroy();
     }
@@ -200,13 +203,23 @@ class TaskStateBase;
 
 // Pending states with waiting parties are listed so that the shutdown of the engine can
 // abandon them all (TaskState.cpp): a coroutine that awaits a task whose producer it keeps
-// alive itself would otherwise never be freed.
-void TrackPending(TaskStateBase& state) noexcept;
-void UntrackPending(TaskStateBase& state) noexcept;
+// alive itself would otherwise never be freed. The list is intrusive (the links live in the
+// states), so listing and unlisting a state touch no other memory than its neighbours.
+inline void TrackPending(TaskStateBase& state) noexcept;
+inline void UntrackPending(TaskStateBase& state) noexcept;
 // Abandons every pending state that has waiting parties. The engine's shutdown calls it,
 // after the frame waits have been dropped.
 void AbandonAllPendingTasks() noexcept;
 std::size_t PendingTaskCount() noexcept;
+
+struct PendingTaskList {
+    static inline TaskStateBase* head = nullptr;
+    static inline std::size_t count = 0;
+    // The engine whose shutdown sweeps the list (Runtime::Generation); 0 for none.
+    static inline uint64_t sweepGeneration = 0;
+    // Makes sure the running engine sweeps the list when it shuts down.
+    static void EnsureSweep() noexcept;
+};
 
 // A counted handle to a task state (main thread only, so the count is a plain integer).
 template <class S>
@@ -231,6 +244,13 @@ public:
         if (_p) _p->ReleaseRef();
     }
 
+    // Takes over a reference that state already counts for the caller.
+    static StatePtr Adopt(S* state) noexcept {
+        StatePtr p;
+        p._p = state;
+        return p;
+    }
+
     void swap(StatePtr& other) noexcept { std::swap(_p, other._p); }
     void reset() noexcept { StatePtr().swap(*this); }
     S* get() const noexcept { return _p; }
@@ -248,7 +268,8 @@ private:
 // A state is completed once by its producer (a coroutine frame, a completion source or a
 // frame wait). When the producer goes away without completing it, the state is abandoned: it
 // stays pending for good, its waiting coroutines are destroyed and its callbacks dropped unrun.
-// States are counted (StatePtr) and live in pooled blocks.
+// States are counted (StatePtr) and live in pooled blocks; a state fits one cache line. The
+// usual party is a single one: it sits in the state itself, further ones in a side list.
 class TaskStateBase : public PooledObject {
 public:
     TaskStateBase() = default;
@@ -256,14 +277,10 @@ public:
     TaskStateBase& operator=(const TaskStateBase&) = delete;
 
     virtual ~TaskStateBase() {
-        if (_tracked) UntrackPending(*this);
-        if (_status == TaskStatus::Faulted && !_observed) {
-            // Nobody awaited, read or forgot this task: its failure would vanish otherwise.
-            try {
-                Debug::LogException(_failure);
-            } catch (...) {
-            }
-        }
+        if (_listing == kListed) UntrackPending(*this);
+        // Nobody awaited, read or forgot a faulted task: its failure would vanish otherwise.
+        if (_failure) [[unlikely]] ReportIfUnobserved();
+        if (_more) [[unlikely]] delete _more;
     }
 
     void AddRef() noexcept { ++_refs; }
@@ -280,26 +297,21 @@ public:
         if (--_producers == 0) Abandon();
     }
 
-    TaskStatus Status() const noexcept { return _status; }
-    bool IsPending() const noexcept { return _status == TaskStatus::Pending; }
+    TaskStatus Status() const noexcept { return static_cast<TaskStatus>(_status); }
+    bool IsPending() const noexcept { return _status == kPending; }
     bool IsAbandoned() const noexcept { return _abandoned; }
     const std::exception_ptr& Failure() const noexcept { return _failure; }
     void MarkObserved() noexcept { _observed = true; }
 
     // Adds a waiting party. On an ended state it runs at once; on an abandoned one it is
     // dropped (a coroutine's frame is destroyed). Parties run in the order they were added.
-    void AddContinuation(TaskContinuation continuation) {
-        if (_status != TaskStatus::Pending) {
-            continuation.Run();
+    void AddContinuation(TaskContinuation&& continuation) {
+        if (_status == kPending && !_abandoned && !_first) [[likely]] {
+            _first = std::move(continuation);
+            if (_listing == kUnlisted) TrackPending(*this);
             return;
         }
-        if (_abandoned) return;
-        if (!_first) {
-            _first = std::move(continuation);
-            if (!_tracked && !_untracked) TrackPending(*this);
-        } else {
-            _more.push_back(std::move(continuation));
-        }
+        AddLaterContinuation(std::move(continuation));
     }
 
     // Runs callback when the state ends (see AddContinuation); counts as observing it.
@@ -313,53 +325,98 @@ public:
     // frame has finished).
     void StageFailure(std::exception_ptr failure) noexcept {
         _failure = std::move(failure);
-        _staged = IsCancellation(_failure) ? TaskStatus::Canceled : TaskStatus::Faulted;
+        _staged = static_cast<uint8_t>(IsCancellation(_failure) ? TaskStatus::Canceled : TaskStatus::Faulted);
     }
-    void StageSuccess() noexcept { _staged = TaskStatus::Succeeded; }
+    void StageSuccess() noexcept { _staged = kSucceeded; }
 
     // Ends the state with what was staged and runs the waiting parties. The caller keeps
     // the state alive for the length of the call.
     void Publish() noexcept {
-        if (_tracked) UntrackPending(*this);
+        if (_listing == kListed) UntrackPending(*this);
         _status = _staged;
-        if (!_first) return;
-        if (_more.empty()) {
-            // The one waiting party: nothing to set aside.
-            _first.Run();
+        if (_more) [[unlikely]] {
+            PublishToAll();
             return;
         }
-        PublishToAll();
+        // The one waiting party: nothing to set aside.
+        _first.Run();
     }
 
     // The producer is gone: nothing will ever complete this state.
     void Abandon() noexcept {
-        if (_status != TaskStatus::Pending || _abandoned) return;
-        if (_tracked) UntrackPending(*this);
+        if (_status != kPending || _abandoned) return;
+        if (_listing == kListed) UntrackPending(*this);
         _abandoned = true;
+        // The parties are destroyed here, the later ones first.
         auto first = std::move(_first);
-        auto more = std::move(_more);
-        _more.clear();
+        std::unique_ptr<std::vector<TaskContinuation>> more(std::exchange(_more, nullptr));
     }
 
     // Throws the failure of an ended state; a pending one is an invalid operation.
     void ThrowIfNotSucceeded() {
-        _observed = true;
-        if (_status == TaskStatus::Pending) throw InvalidOperationException("The task has not completed yet.");
-        if (_failure) std::rethrow_exception(_failure);
+        // Only a failure needs to be marked as seen.
+        if (_status == kSucceeded) [[likely]] return;
+        ThrowFailure();
     }
 
 protected:
     // For states whose producer the engine itself drops at shutdown (frame waits): they need
     // no place in the shutdown's list of pending states.
-    void ExemptFromPendingList() noexcept { _untracked = true; }
+    void ExemptFromPendingList() noexcept { _listing = kExempt; }
+
+    // Makes a state that nobody holds any more, and that succeeded with all its parties run,
+    // pending again, to serve as a new task (kept objects of one kind of frame wait); false
+    // when it cannot serve.
+    bool ResetForReuse() noexcept {
+        if (_status != kSucceeded || _abandoned || _failure || _first || _more) return false;
+        _status = kPending;
+        _observed = false;
+        return true;
+    }
 
 private:
+    static constexpr uint8_t kPending = static_cast<uint8_t>(TaskStatus::Pending);
+    static constexpr uint8_t kSucceeded = static_cast<uint8_t>(TaskStatus::Succeeded);
+    static constexpr uint8_t kFaulted = static_cast<uint8_t>(TaskStatus::Faulted);
+    // Whether the state is on the list of pending states.
+    static constexpr uint8_t kUnlisted = 0;
+    static constexpr uint8_t kListed = 1;
+    static constexpr uint8_t kExempt = 2;
+
+    [[gnu::noinline]] void AddLaterContinuation(TaskContinuation&& continuation) {
+        if (_status != kPending) {
+            continuation.Run();
+            return;
+        }
+        if (_abandoned) return;
+        if (!_first) {
+            _first = std::move(continuation);
+            if (_listing == kUnlisted) TrackPending(*this);
+            return;
+        }
+        if (!_more) _more = new std::vector<TaskContinuation>();
+        _more->push_back(std::move(continuation));
+    }
+
     [[gnu::noinline]] void PublishToAll() noexcept {
         TaskContinuation first = std::move(_first);
-        auto more = std::move(_more);
-        _more.clear();
+        std::unique_ptr<std::vector<TaskContinuation>> more(std::exchange(_more, nullptr));
         first.Run();
-        for (auto& continuation : more) continuation.Run();
+        for (auto& continuation : *more) continuation.Run();
+    }
+
+    [[gnu::noinline]] void ThrowFailure() {
+        _observed = true;
+        if (_status == kPending) throw InvalidOperationException("The task has not completed yet.");
+        if (_failure) std::rethrow_exception(_failure);
+    }
+
+    [[gnu::noinline]] void ReportIfUnobserved() noexcept {
+        if (_status != kFaulted || _observed) return;
+        try {
+            Debug::LogException(_failure);
+        } catch (...) {
+        }
     }
 
     friend void TrackPending(TaskStateBase&) noexcept;
@@ -368,18 +425,38 @@ private:
 
     uint32_t _refs = 0;
     uint32_t _producers = 0;
-    TaskStatus _status = TaskStatus::Pending;
-    TaskStatus _staged = TaskStatus::Succeeded;
+    uint8_t _status = kPending;
+    uint8_t _staged = kSucceeded;
+    uint8_t _listing = kUnlisted;
     bool _observed = false;
     bool _abandoned = false;
-    bool _tracked = false;
-    bool _untracked = false;
     std::exception_ptr _failure;
     TaskContinuation _first;
-    std::vector<TaskContinuation> _more;
+    std::vector<TaskContinuation>* _more = nullptr;  // the parties after the first, in order
     TaskStateBase* _previousPending = nullptr;
     TaskStateBase* _nextPending = nullptr;
 };
+
+inline void TrackPending(TaskStateBase& state) noexcept {
+    state._listing = TaskStateBase::kListed;
+    state._previousPending = nullptr;
+    state._nextPending = PendingTaskList::head;
+    if (PendingTaskList::head) PendingTaskList::head->_previousPending = &state;
+    PendingTaskList::head = &state;
+    ++PendingTaskList::count;
+    if (PendingTaskList::sweepGeneration != Runtime::Generation()) [[unlikely]] PendingTaskList::EnsureSweep();
+}
+
+inline void UntrackPending(TaskStateBase& state) noexcept {
+    state._listing = TaskStateBase::kUnlisted;
+    if (state._previousPending) {
+        state._previousPending->_nextPending = state._nextPending;
+    } else {
+        PendingTaskList::head = state._nextPending;
+    }
+    if (state._nextPending) state._nextPending->_previousPending = state._previousPending;
+    --PendingTaskList::count;
+}
 
 template <class T>
 class TaskState : public TaskStateBase {

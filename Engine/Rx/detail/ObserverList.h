@@ -104,7 +104,8 @@ public:
 // (or the list is gone by then).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdangling-pointer"
-    void OnNext(const T& value) {
+    // Inlined into the emitting call, so that a delivery costs no call of its own.
+    [[gnu::always_inline]] void OnNext(const T& value) {
         const std::size_t count = _slots.size();
         if (count == 0) return;
         Delivery delivery(_delivery);
@@ -112,10 +113,10 @@ public:
         DeliveryScope scope{this, delivery};
         for (std::size_t i = 0; i < count; ++i) {
             // The slot is read afresh each time: a handler may grow the list.
-            const Slot& slot = _slots[i];
-            if (slot.lambda) slot.lambda->Next(value);
+            const Slot& slot = _slots.data()[i];
+            if (slot.lambda) [[likely]] slot.lambda->Next(value);
             else if (slot.observer) slot.observer->OnNext(value);
-            if (delivery.listGone) return;
+            if (delivery.listGone) [[unlikely]] return;
         }
     }
 #pragma GCC diagnostic pop
@@ -149,7 +150,9 @@ private:
         explicit Delivery(Delivery* outerDelivery) noexcept : outer(outerDelivery) {}
         Delivery(const Delivery&) = delete;
         Delivery& operator=(const Delivery&) = delete;
-        ~Delivery() { delete orphans; }
+        ~Delivery() {
+            if (orphans) [[unlikely]] delete orphans;
+        }
         Delivery* outer;
         bool listGone = false;
         std::vector<Slot>* orphans = nullptr;  // the outermost keeps the observers of a destroyed list
@@ -160,9 +163,9 @@ private:
         ObserverList* list;
         Delivery& delivery;
         ~DeliveryScope() {
-            if (delivery.listGone) return;
+            if (delivery.listGone) [[unlikely]] return;
             list->_delivery = delivery.outer;
-            if (!delivery.outer && list->_holes) list->Sweep();
+            if (list->_holes && !delivery.outer) [[unlikely]] list->Sweep();
         }
     };
 
@@ -179,7 +182,7 @@ private:
 
     // The removed observers are released only once the list is whole again: releasing one
     // may run code that touches the list.
-    void Sweep() {
+    [[gnu::noinline]] void Sweep() {
         _holes = false;
         std::vector<std::shared_ptr<Entry>> removed;
         std::size_t kept = 0;
