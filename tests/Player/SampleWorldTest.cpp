@@ -20,6 +20,7 @@
 #include "Scripts/EscapeGame/UI/Presenter/InventoryPresenter.h"
 #include "Player/SceneQueries.h"
 #include "tests/Scripts/EscapeGame/UI/GameDialogFixture.h"
+#include "tests/Scripts/EscapeGame/UI/Presenter/InventorySlots.h"
 
 namespace {
 
@@ -107,19 +108,9 @@ protected:
         auto object = data->Object("Inventory");
         object->AddComponent<Engine::UI::RectTransform>();
         bar = data->Add<InventoryPresenter>(object);
-        Engine::JsonValue slotRefs = Engine::JsonValue::array();
-        for (int i = 0; i < 5; ++i) {
-            auto slotObject = data->Object("Slot" + std::to_string(i));
-            auto button = data->Add<OrvantaGames::Core::OrvantaButton>(slotObject);
-            auto image = data->Add<Engine::UI::Image>(data->Object("Image"));
-            auto mark = data->Add<Engine::UI::Image>(data->Object("Mark"));
-            auto slot = data->Add<InventoryItem>(slotObject);
-            data->Set(slot, {{"_button", Testing::DesignerData::Ref(*button)},
-                             {"_itemImage", Testing::DesignerData::Ref(*image)},
-                             {"_selectedImage", Testing::DesignerData::Ref(*mark)}});
-            slotButtons.push_back(button);
-            slotRefs.push_back(Testing::DesignerData::Ref(*slot));
-        }
+        auto made = Testing::MakeInventorySlots(*data, 5);
+        slotButtons = made.buttons;
+        const Engine::JsonValue& slotRefs = made.refs;
         auto gridObject = data->Object("Grid");
         auto gridRect = data->Add<Engine::UI::RectTransform>(gridObject);
         gridRect->SetSizeDelta({700, 100});

@@ -11,6 +11,7 @@
 #include "Scripts/EscapeGame/UI/Dialog/ItemDetailDialog.h"
 #include "Scripts/EscapeGame/UI/Presenter/InventoryPresenter.h"
 #include "tests/Scripts/EscapeGame/UI/GameDialogFixture.h"
+#include "tests/Scripts/EscapeGame/UI/Presenter/InventorySlots.h"
 
 namespace {
 
@@ -31,20 +32,10 @@ protected:
         auto object = data->Object("Inventory");
         object->AddComponent<Engine::UI::RectTransform>();
         bar = data->Add<InventoryPresenter>(object);
-        Engine::JsonValue slotRefs = Engine::JsonValue::array();
-        for (int i = 0; i < SlotCount; ++i) {
-            auto slotObject = data->Object("Slot" + std::to_string(i));
-            auto button = data->Add<OrvantaGames::Core::OrvantaButton>(slotObject);
-            auto image = data->Add<Engine::UI::Image>(data->Object("Image"));
-            auto mark = data->Add<Engine::UI::Image>(data->Object("Mark"));
-            auto slot = data->Add<InventoryItem>(slotObject);
-            data->Set(slot, {{"_button", Testing::DesignerData::Ref(*button)},
-                             {"_itemImage", Testing::DesignerData::Ref(*image)},
-                             {"_selectedImage", Testing::DesignerData::Ref(*mark)}});
-            slots.push_back(slot);
-            slotButtons.push_back(button);
-            slotRefs.push_back(Testing::DesignerData::Ref(*slot));
-        }
+        auto made = Testing::MakeInventorySlots(*data, SlotCount);
+        slots = made.items;
+        slotButtons = made.buttons;
+        const Engine::JsonValue& slotRefs = made.refs;
         left = data->Add<OrvantaGames::Core::OrvantaButton>(data->Object("Left"));
         right = data->Add<OrvantaGames::Core::OrvantaButton>(data->Object("Right"));
         auto gridObject = data->Object("Grid");
