@@ -84,16 +84,21 @@ Engine::Task<> InteractiveObjectManager::RemoveCurrentStageAsync() {
 
 Engine::Task<> InteractiveObjectManager::ChangeStageAsync(Engine::CancellationToken token, StageType stageType) {
     token.ThrowIfCancellationRequested();
+    // The manager may be destroyed while the change waits (its scene unloaded, the
+    // application quitting): after each wait only a live manager is touched.
+    Engine::Ref<InteractiveObjectManager> self(this);
     co_await WaitForTurnAsync(token);
     std::exception_ptr failure;
     try {
         co_await RemoveCurrentStageAsync();
+        if (!self) throw Engine::OperationCanceledException(token);
         token.ThrowIfCancellationRequested();
 
         const std::string name = SceneName(stageType);
         Engine::Scene scene;
         auto load = Engine::SceneManager::LoadSceneAsync(name, Engine::LoadSceneMode::Additive, scene);
         co_await Engine::ToTask(load);
+        if (!self) throw Engine::OperationCanceledException(token);
         if (token.IsCancellationRequested()) {
             co_await UnloadSceneAsync(scene);
             throw Engine::OperationCanceledException(token);
@@ -121,12 +126,13 @@ Engine::Task<> InteractiveObjectManager::ChangeStageAsync(Engine::CancellationTo
     } catch (...) {
         failure = std::current_exception();
     }
-    _isChanging = false;
+    if (self) _isChanging = false;
     if (failure) std::rethrow_exception(failure);
 }
 
 Engine::Task<> InteractiveObjectManager::UnloadStageAsync(Engine::CancellationToken token) {
     token.ThrowIfCancellationRequested();
+    Engine::Ref<InteractiveObjectManager> self(this);
     co_await WaitForTurnAsync(token);
     std::exception_ptr failure;
     try {
@@ -134,7 +140,7 @@ Engine::Task<> InteractiveObjectManager::UnloadStageAsync(Engine::CancellationTo
     } catch (...) {
         failure = std::current_exception();
     }
-    _isChanging = false;
+    if (self) _isChanging = false;
     if (failure) std::rethrow_exception(failure);
 }
 

@@ -169,6 +169,24 @@ TEST_F(InteractiveObjectManagerTest, CancellingDuringTheLoadUnloadsWhatThatChang
     EXPECT_EQ(Testing::CountingBehaviour::setups, 0);
 }
 
+TEST_F(InteractiveObjectManagerTest, AChangeOutlivingItsManagerTouchesNothingOfIt) {
+    // The manager destroyed while its change waits for the engine's load (0 frames) or for
+    // the frames after the set-up (1), as when the application quits during a change; then
+    // the change's token is cancelled.
+    for (int frames : {0, 1}) {
+        SCOPED_TRACE(frames);
+        if (frames > 0) SetUp();  // a new manager for the second case
+        Engine::CancellationTokenSource source;
+        auto task = manager->ChangeStageAsync(source.Token(), Stage_::Area2);
+        for (int i = 0; i < frames; ++i) host.Step(0.125f);
+        ASSERT_FALSE(task.IsCompleted());
+        Engine::DestroyImmediate(manager->gameObject());
+        source.Cancel();
+        task = Run(std::move(task));
+        EXPECT_TRUE(task.IsCanceled());
+    }
+}
+
 TEST_F(InteractiveObjectManagerTest, ACancelledChangeIsWaitedForByTheNextAndOneStageStaysLoaded) {
     ASSERT_TRUE(Run(manager->ChangeStageAsync({}, Stage_::Area2)).IsCompletedSuccessfully());
     Engine::CancellationTokenSource source;
