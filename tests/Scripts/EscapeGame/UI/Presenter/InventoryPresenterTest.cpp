@@ -73,17 +73,7 @@ protected:
         }
         Step(2);
     }
-    // What each slot shows, "-" for an empty one and "*" after the marked one.
-    std::vector<std::string> Slots() const {
-        std::vector<std::string> out;
-        for (auto& slot : slots) {
-            auto model = slot->TargetModel();
-            std::string text = model ? Engine::EnumToString(model->InventoryStockType()) : "-";
-            if (slot->IsSelectedShown()) text += "*";
-            out.push_back(text);
-        }
-        return out;
-    }
+    std::vector<std::string> Slots() const { return Testing::ShownSlots(slots); }
     Model Selected() const { return system->SelectedItem().Value(); }
     Engine::Ref<ItemDetailDialog> Detail() const { return Registered<ItemDetailDialog>(Id::ItemDetail); }
     Item Shown() const {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "CoreModule/Scripts/UI/OrvantaButton.h"
+#include "Engine/Core/EnumTraits.h"
 #include "Engine/UI/Image.h"
 #include "Scripts/EscapeGame/UI/Presenter/InventoryItem.h"
 #include "tests/Scripts/GamePlayFixture.h"
@@ -34,6 +35,18 @@ inline InventorySlots MakeInventorySlots(DesignerData& data, int count) {
         slots.refs.push_back(DesignerData::Ref(*slot));
     }
     return slots;
+}
+
+// What each slot shows: the item's name, "-" for an empty slot, "*" after the marked one.
+inline std::vector<std::string> ShownSlots(const std::vector<Engine::Ref<OrvantaGames::Brimwald::InventoryItem>>& items) {
+    std::vector<std::string> out;
+    for (auto& slot : items) {
+        auto model = slot->TargetModel();
+        std::string text = model ? Engine::EnumToString(model->InventoryStockType()) : "-";
+        if (slot->IsSelectedShown()) text += "*";
+        out.push_back(text);
+    }
+    return out;
 }
 
 }  // namespace Testing

@@ -100,17 +100,7 @@ protected:
         Step();
         ASSERT_TRUE(setup.IsCompletedSuccessfully());
     }
-    // What each slot shows, "-" for an empty one and "*" after the marked one.
-    std::vector<std::string> Slots() const {
-        std::vector<std::string> out;
-        for (auto& slot : slots) {
-            auto model = slot->TargetModel();
-            std::string text = model ? Engine::EnumToString(model->InventoryStockType()) : "-";
-            if (slot->IsSelectedShown()) text += "*";
-            out.push_back(text);
-        }
-        return out;
-    }
+    std::vector<std::string> Slots() const { return Testing::ShownSlots(slots); }
     Model Selected() const { return system->SelectedItem().Value(); }
     Engine::Ref<MagicDetailDialog> Detail() const { return Registered<MagicDetailDialog>(Id::MagicDetail); }
     Engine::Ref<AnalyzeHistoryDialog> History() const { return Registered<AnalyzeHistoryDialog>(Id::AnalyzeHistory); }
