@@ -24,7 +24,8 @@ protected:
     void Update() override { ++ticks; }
 };
 
-// The baseline: a plain object hierarchy with one virtual update.
+// The baseline: a plain object hierarchy with one virtual update, called as a virtual call
+// (bench/CMakeLists.txt keeps the compiler from resolving it).
 class Updatable {
 public:
     virtual ~Updatable() = default;

@@ -22,7 +22,7 @@ std::vector<Ref<Component>> ListeningComponents(const Runtime& runtime) {
 void Runtime::SendApplicationPause(bool paused) {
     for (auto& ref : ListeningComponents(*this)) {
         Component* component = ref.Get();
-        if (!component || !component->_enabledState) continue;
+        if (!component || !component->EnabledState()) continue;
         Guard([&] { component->OnApplicationPause(paused); });
     }
 }
@@ -30,7 +30,7 @@ void Runtime::SendApplicationPause(bool paused) {
 void Runtime::SendApplicationFocus(bool focused) {
     for (auto& ref : ListeningComponents(*this)) {
         Component* component = ref.Get();
-        if (!component || !component->_enabledState) continue;
+        if (!component || !component->EnabledState()) continue;
         Guard([&] { component->OnApplicationFocus(focused); });
     }
 }

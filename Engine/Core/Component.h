@@ -11,6 +11,11 @@
 
 namespace Engine {
 
+namespace detail {
+template <class T>
+bool RegisterType();
+}  // namespace detail
+
 class GameObject;
 class Transform;
 
@@ -61,8 +66,16 @@ public:
 protected:
     Component() = default;
 
-    // Whether T keeps the empty LateUpdate of Component (no class on the way overrides it);
-    // false when that cannot be told (an override that is not public).
+    // Whether T keeps the empty Update or LateUpdate of Component (no class on the way
+    // overrides it); false when that cannot be told (an override that is not public).
+    template <class T>
+    static constexpr bool KeepsEmptyUpdate() {
+        if constexpr (requires { &T::Update; }) {
+            return std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        } else {
+            return false;
+        }
+    }
     template <class T>
     static constexpr bool KeepsEmptyLateUpdate() {
         if constexpr (requires { &T::LateUpdate; }) {
@@ -89,12 +102,33 @@ protected:
 private:
     friend class GameObject;
     friend class detail::Runtime;
+    template <class T>
+    friend bool detail::RegisterType();
+
+    // The frame state, in Object::_componentState: exactly kRunnable when Update may run.
+    static constexpr uint8_t kStarted = 1;       // Start has run
+    static constexpr uint8_t kEnabledState = 2;  // OnEnable called and OnDisable not yet
+    static constexpr uint8_t kRunnable = kStarted | kEnabledState;
+    bool Started() const noexcept { return _componentState & kStarted; }
+    bool EnabledState() const noexcept { return _componentState & kEnabledState; }
+    bool Runnable() const noexcept { return _componentState == kRunnable; }
+    void MarkStarted() noexcept { _componentState |= kStarted; }
+    void SetEnabledState(bool on) noexcept {
+        _componentState = on ? (_componentState | kEnabledState) : (_componentState & ~kEnabledState);
+    }
+
+    // Notes which per-frame callbacks T keeps empty, so that the frame skips them.
+    template <class T>
+    void NoteEmptyCallbacks() noexcept {
+        _emptyUpdate = KeepsEmptyUpdate<T>();
+        _emptyLateUpdate = KeepsEmptyLateUpdate<T>();
+    }
+
     GameObject* _gameObject = nullptr;
     int32_t _executionOrder = 0;
     bool _enabled = true;
     bool _awoken = false;
-    bool _started = false;
-    bool _enabledState = false;  // OnEnable called and OnDisable not yet
+    bool _emptyUpdate = false;      // known to keep the empty Update: the frame skips it
     bool _emptyLateUpdate = false;  // known to keep the empty LateUpdate: the frame skips it
 };
 

@@ -108,7 +108,7 @@ Ref<T> GameObject::AddComponent() {
         else return Ref<T>(static_cast<T*>(ReplaceTransform(std::make_unique<T>())));
     } else {
         auto component = std::make_unique<T>();
-        component->Component::_emptyLateUpdate = Component::KeepsEmptyLateUpdate<T>();
+        component->Component::template NoteEmptyCallbacks<T>();
         return Ref<T>(static_cast<T*>(AttachComponent(std::move(component))));
     }
 }

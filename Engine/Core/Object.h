@@ -51,9 +51,13 @@ protected:
 
 private:
     friend class detail::Runtime;
+    friend class Component;
     int32_t _instanceId;
     bool _destroyRequested = false;
     bool _beingDestroyed = false;
+    // A component's frame state (see Component), kept here beside the vtable pointer: the
+    // frame's walk over components reads it and the call target from one cache line.
+    uint8_t _componentState = 0;
     std::string _name;
     std::shared_ptr<detail::ObjectLife> _life;
     std::unique_ptr<Event<>> _destroyed;

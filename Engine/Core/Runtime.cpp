@@ -185,26 +185,25 @@ void MergeInOrder(std::vector<Component*>& list, const std::vector<Component*>& 
 void Runtime::RegisterComponent(Component* component) {
     if (dynamic_cast<Transform*>(component)) return;
     component->_executionOrder = component->ExecutionOrder();
-    if (!component->_started) ++_unstarted;
     if (_iterating > 0) {
         _pendingComponents.push_back(component);
         return;
     }
-    InsertInOrder(_updateList, component);
+    if (!component->Started()) InsertInOrder(_startList, component);
+    if (!component->_emptyUpdate) InsertInOrder(_updateList, component);
     if (!component->_emptyLateUpdate) InsertInOrder(_lateUpdateList, component);
 }
 
 void Runtime::UnregisterComponent(Component* component) {
     const bool iterating = _iterating > 0;
-    bool found = false;
     if (auto it = std::find(_pendingComponents.begin(), _pendingComponents.end(), component);
         it != _pendingComponents.end()) {
         _pendingComponents.erase(it);
-        found = true;
     }
-    if (RemoveFrom(_updateList, component, iterating, _updateListDirty)) found = true;
+    // Also once started: the Start pass drops its started entries only after its walk.
+    RemoveFrom(_startList, component, iterating, _updateListDirty);
+    if (!component->_emptyUpdate) RemoveFrom(_updateList, component, iterating, _updateListDirty);
     if (!component->_emptyLateUpdate) RemoveFrom(_lateUpdateList, component, iterating, _updateListDirty);
-    if (found && !component->_started) --_unstarted;
 }
 
 void Runtime::MergePendingComponents() {
@@ -212,63 +211,75 @@ void Runtime::MergePendingComponents() {
     if (_updateListDirty) {
         std::erase(_updateList, nullptr);
         std::erase(_lateUpdateList, nullptr);
+        std::erase(_startList, nullptr);
         _updateListDirty = false;
     }
     if (_pendingComponents.empty()) return;
     auto pending = std::move(_pendingComponents);
     _pendingComponents.clear();
     std::sort(pending.begin(), pending.end(), Runtime::UpdateOrderLess);
-    MergeInOrder(_updateList, pending);
-    std::erase_if(pending, [](const Component* c) { return c->_emptyLateUpdate; });
-    if (!pending.empty()) MergeInOrder(_lateUpdateList, pending);
+    auto mergeWhere = [&pending](std::vector<Component*>& list, auto&& keep) {
+        std::vector<Component*> kept;
+        std::copy_if(pending.begin(), pending.end(), std::back_inserter(kept), keep);
+        if (!kept.empty()) MergeInOrder(list, kept);
+    };
+    mergeWhere(_startList, [](const Component* c) { return !c->Started(); });
+    mergeWhere(_updateList, [](const Component* c) { return !c->_emptyUpdate; });
+    mergeWhere(_lateUpdateList, [](const Component* c) { return !c->_emptyLateUpdate; });
 }
 
-void Runtime::RunComponentPhase(int phase) {
-    // Nothing to start: the Start pass would only read every component.
-    if (phase == 0 && _unstarted == 0) return;
-    ++_iterating;
-    // Components that keep the empty LateUpdate are not in the LateUpdate list.
-    const auto& list = phase == 2 ? _lateUpdateList : _updateList;
-    // The walk neither grows nor reorders the list: components added meanwhile wait in the
-    // pending list, and removed ones leave an empty entry.
-    Component* const* items = list.data();
-    const std::size_t count = list.size();
-    auto each = [items, count](auto&& run) {
-        constexpr std::size_t kAhead = 4;
-        for (std::size_t i = 0; i < count; ++i) {
-            // Components lie apart in memory: ask for the next ones while this one runs (its
-            // flags may sit on another line than its start).
-            if (i + kAhead < count) {
-                if (Component* ahead = items[i + kAhead]) {
-                    __builtin_prefetch(ahead);
-                    __builtin_prefetch(&ahead->_enabledState);
-                }
+namespace {
+// Calls run on each entry of a component list that the walk neither grows nor reorders
+// (components added meanwhile wait in the pending list; removed ones leave a null). A call
+// that throws is reported and the walk goes on with the next entry; the handler sits
+// around the whole loop, so a call that does not throw costs nothing extra.
+template <class Run>
+void WalkComponents(Component* const* items, std::size_t count, Run&& run) {
+    // A plain walk: prefetching the components ahead measured slower than the hardware's own.
+    std::size_t i = 0;
+    for (;;) {
+        try {
+            for (; i < count; ++i) {
+                if (Component* c = items[i]) [[likely]] run(c);
             }
-            Component* c = items[i];
-            if (c && c->_enabledState) run(c);
+            return;
+        } catch (...) {
+            Debug::LogCurrentException();
+            ++i;
         }
-    };
+    }
+}
+}  // namespace
+
+void Runtime::RunComponentPhase(int phase) {
+    // Nothing to start: the Start pass is skipped.
+    if (phase == 0 && _startList.empty()) return;
+    ++_iterating;
     switch (phase) {
         case 0:
-            each([this](Component* c) {
-                if (c->_started) return;
-                c->_started = true;
-                --_unstarted;
-                Guard([c] { c->Start(); });
+            // Unstarted components, in the update order (those that keep the empty Update too).
+            WalkComponents(_startList.data(), _startList.size(), [](Component* c) {
+                if (c->Started() || !c->EnabledState()) return;
+                c->MarkStarted();
+                c->Start();
             });
             break;
         case 1:
-            each([](Component* c) {
-                if (c->_started) Guard([c] { c->Update(); });
+            // Components that keep the empty Update are not in this list.
+            WalkComponents(_updateList.data(), _updateList.size(), [](Component* c) {
+                if (c->Runnable()) [[likely]] c->Update();
             });
             break;
         default:
-            each([](Component* c) {
-                if (c->_started) Guard([c] { c->LateUpdate(); });
+            WalkComponents(_lateUpdateList.data(), _lateUpdateList.size(), [](Component* c) {
+                if (c->Runnable()) [[likely]] c->LateUpdate();
             });
             break;
     }
     --_iterating;
+    if (phase == 0 && _iterating == 0) {
+        std::erase_if(_startList, [](const Component* c) { return c == nullptr || c->Started(); });
+    }
     MergePendingComponents();
 }
 
@@ -285,8 +296,8 @@ void Runtime::RefreshEnabledState(Component* component) {
     GameObject* owner = component->_gameObject;
     bool should = component->_awoken && component->_enabled && owner && owner->_activeInHierarchy &&
                   owner->Life()->alive && !_shuttingDownCallbacksDone;
-    if (should == component->_enabledState) return;
-    component->_enabledState = should;
+    if (should == component->EnabledState()) return;
+    component->SetEnabledState(should);
     if (should) Guard([component] { component->OnEnable(); });
     else Guard([component] { component->OnDisable(); });
 }
@@ -419,8 +430,8 @@ void Runtime::DestroyGameObjectTree(GameObject* root) {
             if (c->_beingDestroyed) continue;
             c->_beingDestroyed = true;
             c->_destroyRequested = true;
-            if (c->_enabledState) {
-                c->_enabledState = false;
+            if (c->EnabledState()) {
+                c->SetEnabledState(false);
                 Guard([c] { c->OnDisable(); });
             }
             if (c->_awoken && !dynamic_cast<Transform*>(c)) Guard([c] { c->OnDestroy(); });
@@ -475,8 +486,8 @@ void Runtime::DestroyComponentNow(Component* component) {
     component->_beingDestroyed = true;
     component->_destroyRequested = true;
     _componentsBeingDestroyed.push_back(component);
-    if (component->_enabledState) {
-        component->_enabledState = false;
+    if (component->EnabledState()) {
+        component->SetEnabledState(false);
         Guard([component] { component->OnDisable(); });
     }
     if (component->_awoken) Guard([component] { component->OnDestroy(); });

@@ -201,9 +201,10 @@ private:
 
     std::map<int32_t, std::unique_ptr<GameObject>> _gameObjects;
     std::map<int32_t, std::unique_ptr<Object>> _assets;
-    std::vector<Component*> _updateList;   // sorted by (execution order, instance id); null = removed
+    std::vector<Component*> _updateList;   // sorted by (execution order, instance id), without those
+                                           // known to keep the empty Update; null = removed
     std::vector<Component*> _lateUpdateList;  // the same order; without those known to keep the empty LateUpdate
-    std::size_t _unstarted = 0;            // registered components whose Start has not run
+    std::vector<Component*> _startList;    // the same order; registered components whose Start has not run
     std::vector<Component*> _pendingComponents;
     int _iterating = 0;
     bool _updateListDirty = false;

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/TypeRegistry.h"
 #include "Engine/Serialization/FieldTable.h"
@@ -20,7 +21,11 @@ bool RegisterType() {
     entry.name = std::string(T::TypeFullName);
     entry.type = std::type_index(typeid(T));
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        entry.create = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+        entry.create = [] {
+            auto object = std::make_unique<T>();
+            if constexpr (std::is_base_of_v<Component, T>) object->Component::template NoteEmptyCallbacks<T>();
+            return std::unique_ptr<Object>(std::move(object));
+        };
     }
     entry.fields = FieldTable<T>::Shared();
     TypeRegistry::Register(std::move(entry));

@@ -158,6 +158,40 @@ TEST_F(Lifecycle, LateUpdateReachesOverridesMadeOnTheWay) {
                                              "protected:LateUpdate"}));
 }
 
+// Components that keep the empty Update and LateUpdate are not walked every frame, yet each
+// still gets its Start once, in the update order, and may destroy itself (or a later one)
+// from there.
+TEST_F(Lifecycle, ComponentsWithoutFrameCallbacksStartOnceInOrder) {
+    struct StartOnly : Engine::Behaviour {
+        std::string label;
+        bool destroySelf = false;
+        Engine::Ref<Engine::Component> destroyOther;
+        void Start() override {
+            Note(label + ":Start");
+            if (destroyOther) Engine::DestroyImmediate(destroyOther);
+            if (destroySelf) Engine::DestroyImmediate(Engine::Ref<Engine::Object>(this));
+        }
+    };
+    auto go = Engine::GameObject::Create("a");
+    auto first = go->AddComponent<StartOnly>();
+    first->label = "first";
+    first->destroySelf = true;
+    AddProbe(go, "probe");
+    auto second = go->AddComponent<StartOnly>();
+    second->label = "second";
+    auto third = go->AddComponent<StartOnly>();
+    third->label = "third";
+    second->destroyOther = third;
+    log.clear();
+    host.Step();
+    host.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"first:Start", "probe:Start", "second:Start", "probe:Update",
+                                             "probe:LateUpdate", "probe:Update", "probe:LateUpdate"}));
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(third);
+}
+
 TEST_F(Lifecycle, ThrowingCallbackIsReportedAndFrameGoesOn) {
     Testing::RecordingExceptionSink sink;
     auto go = Engine::GameObject::Create("a");
