@@ -1,5 +1,7 @@
 #include "Engine/Render/Sampling.h"
 
+#include <cstddef>
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -183,6 +185,97 @@ bool UseAvx2() {
     return avx2;
 }
 
+bool UseFma() {
+    static const bool fma = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return fma;
+}
+
+// SumBilinear eight pixels at a time. The two pixels of a sample's lower row sit side by side
+// in memory, and so do those of its upper row: each row is one 256-bit load, weighed by
+// (wa, wb) and (wc, wd) and added into one register per pixel whose halves are summed at the
+// end. For that, a sample left or right of the picture (or below or above it) moves to the
+// pair at the edge with the weight all on the edge pixel, which clamp-to-edge reads anyway;
+// so pictures of at least 2 x 2 pixels take this path.
+[[gnu::target("avx2,fma")]] void SumAvx2(const FrameBuffer& source, const float* u, const float* v, int32_t stride,
+                                         int32_t samples, int32_t n, Float4* out, bool add) {
+    const int32_t width = source.Width();
+    const int32_t height = source.Height();
+    const char* base = reinterpret_cast<const char*>(source.Data());
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(width) * static_cast<std::ptrdiff_t>(sizeof(Color));
+    alignas(32) int32_t offsets[MaxSumSamples][8];
+    alignas(32) float lower[MaxSumSamples][16];  // (wa, wb) per pixel
+    alignas(32) float upper[MaxSumSamples][16];  // (wc, wd) per pixel
+
+    const __m256 low = _mm256_set1_ps(-1.0e6f);
+    const __m256 high = _mm256_set1_ps(1.0e6f);
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zeroF = _mm256_setzero_ps();
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lastPairX = _mm256_set1_epi32(width - 2);
+    const __m256i lastPairY = _mm256_set1_epi32(height - 2);
+    const __m256i rowPixels = _mm256_set1_epi32(width);
+    const __m256 scaleX = _mm256_set1_ps(static_cast<float>(width));
+    const __m256 scaleY = _mm256_set1_ps(static_cast<float>(height));
+    const __m256i pairToHalves = _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1);
+    constexpr int Shift = 4;  // sizeof(Color)
+    static_assert(sizeof(Color) == 1 << Shift);
+
+    for (int32_t i = 0; i < n; i += 8) {
+        for (int32_t s = 0; s < samples; ++s) {
+            const float* us = u + static_cast<std::ptrdiff_t>(s) * stride + i;
+            const float* vs = v + static_cast<std::ptrdiff_t>(s) * stride + i;
+            __m256 fx = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(us), scaleX), half);
+            __m256 fy = _mm256_sub_ps(_mm256_mul_ps(_mm256_loadu_ps(vs), scaleY), half);
+            fx = _mm256_min_ps(_mm256_max_ps(fx, low), high);
+            fy = _mm256_min_ps(_mm256_max_ps(fy, low), high);
+            const __m256 flx = _mm256_floor_ps(fx);
+            const __m256 fly = _mm256_floor_ps(fy);
+            __m256i x0 = _mm256_cvttps_epi32(flx);
+            __m256i y0 = _mm256_cvttps_epi32(fly);
+            __m256 tx = _mm256_sub_ps(fx, flx);
+            __m256 ty = _mm256_sub_ps(fy, fly);
+            // Before the first pair: all on its first pixel; past the last: all on its second.
+            tx = _mm256_blendv_ps(tx, zeroF, _mm256_castsi256_ps(_mm256_cmpgt_epi32(zero, x0)));
+            ty = _mm256_blendv_ps(ty, zeroF, _mm256_castsi256_ps(_mm256_cmpgt_epi32(zero, y0)));
+            tx = _mm256_blendv_ps(tx, one, _mm256_castsi256_ps(_mm256_cmpgt_epi32(x0, lastPairX)));
+            ty = _mm256_blendv_ps(ty, one, _mm256_castsi256_ps(_mm256_cmpgt_epi32(y0, lastPairY)));
+            x0 = _mm256_min_epi32(_mm256_max_epi32(x0, zero), lastPairX);
+            y0 = _mm256_min_epi32(_mm256_max_epi32(y0, zero), lastPairY);
+            const __m256i pixel = _mm256_add_epi32(_mm256_mullo_epi32(y0, rowPixels), x0);
+            _mm256_store_si256(reinterpret_cast<__m256i*>(offsets[s]), _mm256_slli_epi32(pixel, Shift));
+            const __m256 sx = _mm256_sub_ps(one, tx);
+            const __m256 sy = _mm256_sub_ps(one, ty);
+            const __m256 wa = _mm256_mul_ps(sx, sy), wb = _mm256_mul_ps(tx, sy);
+            const __m256 wc = _mm256_mul_ps(sx, ty), wd = _mm256_mul_ps(tx, ty);
+            // Pairs in pixel order: (w0, w1) of pixel 0, then of pixel 1, ...
+            const __m256 ab0 = _mm256_unpacklo_ps(wa, wb), ab1 = _mm256_unpackhi_ps(wa, wb);
+            const __m256 cd0 = _mm256_unpacklo_ps(wc, wd), cd1 = _mm256_unpackhi_ps(wc, wd);
+            _mm256_store_ps(lower[s], _mm256_permute2f128_ps(ab0, ab1, 0x20));
+            _mm256_store_ps(lower[s] + 8, _mm256_permute2f128_ps(ab0, ab1, 0x31));
+            _mm256_store_ps(upper[s], _mm256_permute2f128_ps(cd0, cd1, 0x20));
+            _mm256_store_ps(upper[s] + 8, _mm256_permute2f128_ps(cd0, cd1, 0x31));
+        }
+        const int32_t count = n - i < 8 ? n - i : 8;
+        auto* o = reinterpret_cast<float*>(out + i);
+        for (int32_t k = 0; k < count; ++k) {
+            __m256 sum = _mm256_setzero_ps();
+            for (int32_t s = 0; s < samples; ++s) {
+                const char* p = base + offsets[s][k];
+                const __m256 w0 = _mm256_permutevar8x32_ps(
+                    _mm256_castpd_ps(_mm256_broadcast_sd(reinterpret_cast<const double*>(lower[s] + 2 * k))), pairToHalves);
+                const __m256 w1 = _mm256_permutevar8x32_ps(
+                    _mm256_castpd_ps(_mm256_broadcast_sd(reinterpret_cast<const double*>(upper[s] + 2 * k))), pairToHalves);
+                sum = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p)), w0, sum);
+                sum = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p + rowBytes)), w1, sum);
+            }
+            __m128 r = _mm_add_ps(_mm256_castps256_ps128(sum), _mm256_extractf128_ps(sum, 1));
+            if (add) r = _mm_add_ps(_mm_loadu_ps(o + 4 * k), r);
+            _mm_storeu_ps(o + 4 * k, r);
+        }
+    }
+}
+
 bool Avx2Fits(const FrameBuffer& source) {
     return !source.Empty() && static_cast<int64_t>(source.Width()) * source.Height() <= Avx2MaxPixels;
 }
@@ -202,6 +295,23 @@ void SampleBilinearSpan(const FrameBuffer& source, const float* u, const float* 
     if (UseAvx2() && Avx2Fits(source)) return SpanAvx2<false>(source, u, v, n, out);
 #endif
     Span<false>(source, u, v, n, out);
+}
+
+void SumBilinear(const FrameBuffer& source, const float* u, const float* v, int32_t stride, int32_t samples,
+                 int32_t n, Float4* out, bool add) {
+#ifdef ORVANTA_SPAN_AVX2
+    if (UseFma() && Avx2Fits(source) && source.Width() >= 2 && source.Height() >= 2) {
+        return SumAvx2(source, u, v, stride, samples, n, out, add);
+    }
+#endif
+    for (int32_t i = 0; i < n; ++i) {
+        Float4 sum = add ? out[i] : Float4{};
+        for (int32_t s = 0; s < samples; ++s) {
+            const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(s) * stride + i;
+            sum = sum + source.SampleBilinear4(u[at], v[at]);
+        }
+        out[i] = sum;
+    }
 }
 
 }  // namespace Engine::detail

@@ -39,21 +39,30 @@ void Melt(const Engine::PixelProgramContext& c) {
     using Engine::detail::Float4;
     detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
-        alignas(16) float su[Span + 4];
-        alignas(16) float sv[Span + 4];
+        constexpr int32_t Group = Engine::detail::MaxSumSamples;
+        constexpr int32_t Stride = Span + 8;
+        alignas(32) float su[Group * Stride];
+        alignas(32) float sv[Group * Stride];
         Float4 sum[Span];
-        for (int32_t j = 0; j < n; ++j) sum[j] = Float4{};
+        const int32_t lanes = (n + 7) & ~7;
         const float dy = v - 0.5f;
         const Float4 half = Engine::detail::Splat(0.5f);
-        for (const Step& s : steps) {
-            const Float4 bdy = Engine::detail::Splat(s.b * dy);
-            const Float4 ddy = Engine::detail::Splat(s.d * dy);
-            for (int32_t j = 0; j < n; j += 4) {
-                const Float4 dx = detail::Load4(u + j) - half;
-                detail::Store4(su + j, half + dx * s.a + bdy);
-                detail::Store4(sv + j, half + dx * s.cc + ddy);
+        // Up to a group of samples per pixel in one go, the groups added together.
+        for (std::size_t first = 0; first < steps.size(); first += Group) {
+            const int32_t taken = static_cast<int32_t>(std::min<std::size_t>(Group, steps.size() - first));
+            for (int32_t g = 0; g < taken; ++g) {
+                const Step& s = steps[first + static_cast<std::size_t>(g)];
+                const Float4 bdy = Engine::detail::Splat(s.b * dy);
+                const Float4 ddy = Engine::detail::Splat(s.d * dy);
+                float* ug = su + g * Stride;
+                float* vg = sv + g * Stride;
+                for (int32_t j = 0; j < lanes; j += 4) {
+                    const Float4 dx = detail::Load4(u + j) - half;
+                    detail::Store4(ug + j, half + dx * s.a + bdy);
+                    detail::Store4(vg + j, half + dx * s.cc + ddy);
+                }
             }
-            Engine::detail::AccumulateBilinear(c.source, su, sv, n, sum);
+            Engine::detail::SumBilinear(c.source, su, sv, Stride, taken, n, sum, first > 0);
         }
         Float4 picture[Span];
         detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);

@@ -29,20 +29,23 @@ void RadialBlur(const Engine::PixelProgramContext& c) {
     detail::ForEachSpan<16, detail::RowTile>(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v,
                                                                 Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
-        alignas(16) float su[Span + 4];
-        alignas(16) float sv[Span + 4];
-        Float4 sum[Span];
-        for (int32_t j = 0; j < n; ++j) sum[j] = Float4{};
+        constexpr int32_t Stride = Span + 8;
+        alignas(32) float su[Samples * Stride];
+        alignas(32) float sv[Samples * Stride];
+        const int32_t lanes = (n + 7) & ~7;
         const float dy = v - cy;
         const Float4 centre = Engine::detail::Splat(cx);
         for (int i = 0; i < Samples; ++i) {
             const Float4 svi = Engine::detail::Splat(cy + dy * k[i]);
-            for (int32_t j = 0; j < n; j += 4) {
-                detail::Store4(su + j, centre + (detail::Load4(u + j) - centre) * k[i]);
-                detail::Store4(sv + j, svi);
+            float* ui = su + i * Stride;
+            float* vi = sv + i * Stride;
+            for (int32_t j = 0; j < lanes; j += 4) {
+                detail::Store4(ui + j, centre + (detail::Load4(u + j) - centre) * k[i]);
+                detail::Store4(vi + j, svi);
             }
-            Engine::detail::AccumulateBilinear(c.source, su, sv, n, sum);
         }
+        Float4 sum[Span];
+        Engine::detail::SumBilinear(c.source, su, sv, Stride, Samples, n, sum, false);
         Float4 picture[Span];
         detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
         for (int32_t j = 0; j < n; ++j) {
