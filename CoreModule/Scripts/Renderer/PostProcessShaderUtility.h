@@ -8,6 +8,10 @@
 #include "Engine/Render/RenderWorkers.h"
 #include "Engine/Render/Sampling.h"
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 namespace OrvantaGames::Core::PostProcessing::detail {
 
 // Runs f(x, y, n, u, v, out) for every span of up to Tile pixels of a row of the destination:
@@ -20,6 +24,27 @@ namespace OrvantaGames::Core::PostProcessing::detail {
 // memory; tiles of a whole span (RowTile) suit samples that stay near their own row (zooms and
 // pulls towards a point), which then walk the source row by row.
 inline constexpr int32_t RowTile = Engine::detail::SpanPixels;
+
+// Stores a destination pixel that this pass writes once and only a later pass reads: past the
+// caches where the processor can, so that the line is not first read in. A whole frame does
+// not stay in the caches between passes anyway. The stores are ordered before the piece of
+// ForEachSpan that made them ends.
+inline void StoreOnce(Engine::Color& c, Engine::detail::Float4 v) {
+#if defined(__SSE2__)
+    if ((reinterpret_cast<std::uintptr_t>(&c) & 15) == 0) {
+        _mm_stream_ps(reinterpret_cast<float*>(&c), v);
+        return;
+    }
+#endif
+    Engine::detail::Store(c, v);
+}
+
+// Makes the stores of StoreOnce visible before what follows.
+inline void EndStoresOnce() {
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
+}
 
 template <int32_t Band = 16, int32_t Tile = 16, class F>
 void ForEachSpan(Engine::FrameBuffer& destination, F&& f) {
@@ -42,6 +67,7 @@ void ForEachSpan(Engine::FrameBuffer& destination, F&& f) {
                 }
             }
         }
+        EndStoresOnce();
     });
 }
 

@@ -67,7 +67,7 @@ void Melt(const Engine::PixelProgramContext& c) {
         Float4 picture[Span];
         detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
         for (int32_t j = 0; j < n; ++j) {
-            Engine::detail::Store(out[j], detail::Mix(picture[j], sum[j] * inverseCount, intensity));
+            detail::StoreOnce(out[j], detail::Mix(picture[j], sum[j] * inverseCount, intensity));
         }
     });
 }

@@ -49,7 +49,7 @@ void RadialBlur(const Engine::PixelProgramContext& c) {
         Float4 picture[Span];
         detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
         for (int32_t j = 0; j < n; ++j) {
-            Engine::detail::Store(out[j], detail::Mix(picture[j], sum[j] * (1.0f / Samples), strength));
+            detail::StoreOnce(out[j], detail::Mix(picture[j], sum[j] * (1.0f / Samples), strength));
         }
     });
 }

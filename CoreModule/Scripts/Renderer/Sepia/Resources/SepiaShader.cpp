@@ -29,7 +29,7 @@ void Sepia(const Engine::PixelProgramContext& c) {
             tone = tone < one ? tone : one;
             Float4 o = p + (tone - p) * strength;
             o[3] = p[3];
-            Engine::detail::Store(out[j], o);
+            detail::StoreOnce(out[j], o);
         }
     });
 }

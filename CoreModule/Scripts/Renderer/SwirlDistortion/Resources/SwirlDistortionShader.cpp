@@ -6,6 +6,10 @@
 #include <cmath>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <immintrin.h>
+#endif
+
 #include "CoreModule/Scripts/Renderer/PostProcessShaderUtility.h"
 #include "Engine/Math/Mathf.h"
 #include "Engine/Render/PixelProgram.h"
@@ -63,8 +67,9 @@ void SwirlDistortion(const Engine::PixelProgramContext& c) {
     };
     detail::ForEachSpan(c.destination, [&](int32_t x, int32_t y, int32_t n, const float* u, float v, Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
-        alignas(16) float su[Span + 4];
-        alignas(16) float sv[Span + 4];
+        alignas(32) float su[Span + 8];
+        alignas(32) float sv[Span + 8];
+        const int32_t lanes = (n + 7) & ~7;
         const float dy = (v - 0.5f) * scale;
         const Float4 half = Engine::detail::Splat(0.5f);
         const Float4 one = Engine::detail::Splat(1.0f);
@@ -72,10 +77,14 @@ void SwirlDistortion(const Engine::PixelProgramContext& c) {
         const Float4 dyv = Engine::detail::Splat(dy);
         // Four pixels at a time while every one of them is in a ring of the table, the
         // steps of the formula lane by lane; pixel by pixel otherwise.
-        for (int32_t j = 0; j < n; j += 4) {
+        for (int32_t j = 0; j < lanes; j += 4) {
             const Float4 dx = (detail::Load4(u + j) - half) * scale;
             Float4 twice = dx * dx + dy2;
+#if defined(__SSE2__)
+            twice = _mm_sqrt_ps(twice);
+#else
             for (int k = 0; k < 4; ++k) twice[k] = std::sqrt(twice[k]);
+#endif
             twice = twice * 2.0f;
             const Float4 reach = (one < twice ? one : twice) * split;
             const Int4 inRange = (reach >= 0.0f) & (reach <= split);
@@ -90,10 +99,10 @@ void SwirlDistortion(const Engine::PixelProgramContext& c) {
             detail::Store4(sv + j, half + sn * dx + cs * dyv);
         }
         Float4 swirled[Span];
-        Engine::detail::SampleBilinearSpan(c.source, su, sv, n, swirled);
+        Engine::detail::SumBilinear(c.source, su, sv, 0, 1, n, swirled, false);
         Float4 picture[Span];
         detail::SourceSpan(c.source, c.destination, x, y, n, u, v, picture);
-        for (int32_t j = 0; j < n; ++j) Engine::detail::Store(out[j], detail::Mix(picture[j], swirled[j], blend));
+        for (int32_t j = 0; j < n; ++j) detail::StoreOnce(out[j], detail::Mix(picture[j], swirled[j], blend));
     });
 }
 

@@ -22,20 +22,21 @@ void Vanish(const Engine::PixelProgramContext& c) {
     detail::ForEachSpan<16, detail::RowTile>(c.destination, [&](int32_t, int32_t, int32_t n, const float* u, float v,
                                                                 Engine::Color* out) {
         constexpr int32_t Span = Engine::detail::SpanPixels;
-        alignas(16) float su[Span + 4];
-        alignas(16) float sv[Span + 4];
+        alignas(32) float su[Span + 8];
+        alignas(32) float sv[Span + 8];
+        const int32_t lanes = (n + 7) & ~7;
         const Float4 half = Engine::detail::Splat(0.5f);
         const Float4 svi = Engine::detail::Splat(0.5f + (v - 0.5f) * inverse);
-        for (int32_t j = 0; j < n; j += 4) {
+        for (int32_t j = 0; j < lanes; j += 4) {
             detail::Store4(su + j, half + (detail::Load4(u + j) - half) * inverse);
             detail::Store4(sv + j, svi);
         }
         Float4 s[Span];
-        Engine::detail::SampleBilinearSpan(c.source, su, sv, n, s);
+        Engine::detail::SumBilinear(c.source, su, sv, 0, 1, n, s, false);
         for (int32_t j = 0; j < n; ++j) {
             Float4 o = s[j] + (fadeColor - s[j]) * t;
             o[3] = s[j][3];
-            Engine::detail::Store(out[j], o);
+            detail::StoreOnce(out[j], o);
         }
     });
 }
