@@ -190,6 +190,12 @@ bool UseFma() {
     return fma;
 }
 
+// (w0, w1) at p as (w0, w0, w0, w0, w1, w1, w1, w1).
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256 Pair(__m256i pairToHalves, const float* p) {
+    return _mm256_permutevar8x32_ps(_mm256_castpd_ps(_mm256_broadcast_sd(reinterpret_cast<const double*>(p))),
+                                    pairToHalves);
+}
+
 // SumBilinear eight pixels at a time. The two pixels of a sample's lower row sit side by side
 // in memory, and so do those of its upper row: each row is one 256-bit load, weighed by
 // (wa, wb) and (wc, wd) and added into one register per pixel whose halves are summed at the
@@ -258,17 +264,30 @@ bool UseFma() {
         }
         const int32_t count = n - i < 8 ? n - i : 8;
         auto* o = reinterpret_cast<float*>(out + i);
+        // Four sums per pixel (lower and upper rows, even and odd samples), so that a pixel
+        // of many samples does not wait on one chain of additions.
         for (int32_t k = 0; k < count; ++k) {
-            __m256 sum = _mm256_setzero_ps();
-            for (int32_t s = 0; s < samples; ++s) {
+            __m256 sum0 = _mm256_setzero_ps(), sum1 = _mm256_setzero_ps();
+            __m256 sum2 = _mm256_setzero_ps(), sum3 = _mm256_setzero_ps();
+            int32_t s = 0;
+            for (; s + 2 <= samples; s += 2) {
                 const char* p = base + offsets[s][k];
-                const __m256 w0 = _mm256_permutevar8x32_ps(
-                    _mm256_castpd_ps(_mm256_broadcast_sd(reinterpret_cast<const double*>(lower[s] + 2 * k))), pairToHalves);
-                const __m256 w1 = _mm256_permutevar8x32_ps(
-                    _mm256_castpd_ps(_mm256_broadcast_sd(reinterpret_cast<const double*>(upper[s] + 2 * k))), pairToHalves);
-                sum = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p)), w0, sum);
-                sum = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p + rowBytes)), w1, sum);
+                const char* q = base + offsets[s + 1][k];
+                sum0 = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p)), Pair(pairToHalves, lower[s] + 2 * k), sum0);
+                sum1 = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p + rowBytes)),
+                                       Pair(pairToHalves, upper[s] + 2 * k), sum1);
+                sum2 = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(q)),
+                                       Pair(pairToHalves, lower[s + 1] + 2 * k), sum2);
+                sum3 = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(q + rowBytes)),
+                                       Pair(pairToHalves, upper[s + 1] + 2 * k), sum3);
             }
+            if (s < samples) {
+                const char* p = base + offsets[s][k];
+                sum0 = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p)), Pair(pairToHalves, lower[s] + 2 * k), sum0);
+                sum1 = _mm256_fmadd_ps(_mm256_loadu_ps(reinterpret_cast<const float*>(p + rowBytes)),
+                                       Pair(pairToHalves, upper[s] + 2 * k), sum1);
+            }
+            const __m256 sum = _mm256_add_ps(_mm256_add_ps(sum0, sum1), _mm256_add_ps(sum2, sum3));
             __m128 r = _mm_add_ps(_mm256_castps256_ps128(sum), _mm256_extractf128_ps(sum, 1));
             if (add) r = _mm_add_ps(_mm_loadu_ps(o + 4 * k), r);
             _mm_storeu_ps(o + 4 * k, r);
