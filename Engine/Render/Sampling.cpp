@@ -202,8 +202,12 @@ bool UseFma() {
 // end. For that, a sample left or right of the picture (or below or above it) moves to the
 // pair at the edge with the weight all on the edge pixel, which clamp-to-edge reads anyway;
 // so pictures of at least 2 x 2 pixels take this path.
+// Count samples a pixel, or samples of them when Count is 0: the usual counts are known to the
+// compiler, which then unrolls the loops over them.
+template <int Count>
 [[gnu::target("avx2,fma")]] void SumAvx2(const FrameBuffer& source, const float* u, const float* v, int32_t stride,
-                                         int32_t samples, int32_t n, Float4* out, bool add) {
+                                         int32_t given, int32_t n, Float4* out, bool add) {
+    const int32_t samples = Count > 0 ? Count : given;
     const int32_t width = source.Width();
     const int32_t height = source.Height();
     const char* base = reinterpret_cast<const char*>(source.Data());
@@ -320,7 +324,13 @@ void SumBilinear(const FrameBuffer& source, const float* u, const float* v, int3
                  int32_t n, Float4* out, bool add) {
 #ifdef ORVANTA_SPAN_AVX2
     if (UseFma() && Avx2Fits(source) && source.Width() >= 2 && source.Height() >= 2) {
-        return SumAvx2(source, u, v, stride, samples, n, out, add);
+        switch (samples) {
+            case 1: return SumAvx2<1>(source, u, v, stride, samples, n, out, add);
+            case 4: return SumAvx2<4>(source, u, v, stride, samples, n, out, add);
+            case 5: return SumAvx2<5>(source, u, v, stride, samples, n, out, add);
+            case 8: return SumAvx2<8>(source, u, v, stride, samples, n, out, add);
+            default: return SumAvx2<0>(source, u, v, stride, samples, n, out, add);
+        }
     }
 #endif
     for (int32_t i = 0; i < n; ++i) {
