@@ -18,6 +18,38 @@
 namespace OrvantaGames::Core::PostProcessing {
 namespace {
 
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define ORVANTA_SWIRL_AVX2 1
+bool UseAvx2() {
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    return avx2;
+}
+
+// The sample positions of eight pixels (u at u[0..8), of one row at dy) when every one of them
+// lies in a ring of the table: the steps of the four-lane path below, eight lanes at a time, in
+// the same order and so with the same bits. False, storing nothing, otherwise.
+[[gnu::target("avx2")]] bool EightPositions(const float* u, float dy, float scale, float split, const float* cosines,
+                                            const float* sines, float* su, float* sv) {
+    const __m256 half = _mm256_set1_ps(0.5f);
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 splits = _mm256_set1_ps(split);
+    const __m256 dyv = _mm256_set1_ps(dy);
+    const __m256 dx = _mm256_mul_ps(_mm256_sub_ps(_mm256_loadu_ps(u), half), _mm256_set1_ps(scale));
+    __m256 twice = _mm256_add_ps(_mm256_mul_ps(dx, dx), _mm256_set1_ps(dy * dy));
+    twice = _mm256_mul_ps(_mm256_sqrt_ps(twice), _mm256_set1_ps(2.0f));
+    const __m256 reach = _mm256_mul_ps(_mm256_min_ps(one, twice), splits);
+    const __m256 inRange = _mm256_and_ps(_mm256_cmp_ps(reach, _mm256_setzero_ps(), _CMP_GE_OQ),
+                                         _mm256_cmp_ps(reach, splits, _CMP_LE_OQ));
+    if (_mm256_movemask_ps(inRange) != 0xFF) return false;
+    const __m256i ring = _mm256_cvttps_epi32(reach);
+    const __m256 cs = _mm256_i32gather_ps(cosines, ring, 4);
+    const __m256 sn = _mm256_i32gather_ps(sines, ring, 4);
+    _mm256_storeu_ps(su, _mm256_sub_ps(_mm256_add_ps(half, _mm256_mul_ps(cs, dx)), _mm256_mul_ps(sn, dyv)));
+    _mm256_storeu_ps(sv, _mm256_add_ps(_mm256_add_ps(half, _mm256_mul_ps(sn, dx)), _mm256_mul_ps(cs, dyv)));
+    return true;
+}
+#endif
+
 void SwirlDistortion(const Engine::PixelProgramContext& c) {
     static const int32_t rotationId = Engine::Shader::PropertyToID("_BaseRotation");
     static const int32_t scaleId = Engine::Shader::PropertyToID("_BaseScale");
@@ -78,6 +110,13 @@ void SwirlDistortion(const Engine::PixelProgramContext& c) {
         // Four pixels at a time while every one of them is in a ring of the table, the
         // steps of the formula lane by lane; pixel by pixel otherwise.
         for (int32_t j = 0; j < lanes; j += 4) {
+#ifdef ORVANTA_SWIRL_AVX2
+            if (tabled && j % 8 == 0 && UseAvx2() &&
+                EightPositions(u + j, dy, scale, split, cosines.data(), sines.data(), su + j, sv + j)) {
+                j += 4;
+                continue;
+            }
+#endif
             const Float4 dx = (detail::Load4(u + j) - half) * scale;
             Float4 twice = dx * dx + dy2;
 #if defined(__SSE2__)
