@@ -32,7 +32,7 @@ void Vanish(const Engine::PixelProgramContext& c) {
             detail::Store4(sv + j, svi);
         }
         Float4 s[Span];
-        Engine::detail::SumBilinear(c.source, su, sv, 0, 1, n, s, false);
+        Engine::detail::SampleBilinearSpan(c.source, su, sv, n, s);
         for (int32_t j = 0; j < n; ++j) {
             Float4 o = s[j] + (fadeColor - s[j]) * t;
             o[3] = s[j][3];
