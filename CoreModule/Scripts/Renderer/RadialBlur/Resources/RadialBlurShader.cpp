@@ -96,6 +96,7 @@ inline void PairAt(float f, int32_t size, int32_t& first, float& t) {
                     Engine::Color* out = destination.Row(y) + x0;
                     for (int32_t j = 0; j < n; ++j) {
                         __m256 even = _mm256_setzero_ps(), odd = _mm256_setzero_ps();
+#pragma GCC unroll 4
                         for (int32_t s = 0; s < Samples; s += 2) {
                             const char* p = rows[s] + offsets[s][j];
                             const char* q = rows[s + 1] + offsets[s + 1][j];
