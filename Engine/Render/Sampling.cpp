@@ -274,6 +274,7 @@ template <int Count>
             __m256 sum0 = _mm256_setzero_ps(), sum1 = _mm256_setzero_ps();
             __m256 sum2 = _mm256_setzero_ps(), sum3 = _mm256_setzero_ps();
             int32_t s = 0;
+#pragma GCC unroll 4
             for (; s + 2 <= samples; s += 2) {
                 const char* p = base + offsets[s][k];
                 const char* q = base + offsets[s + 1][k];
