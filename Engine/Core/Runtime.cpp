@@ -128,6 +128,15 @@ void Runtime::AddWaiter(FramePoint point, std::function<bool()> waiter) {
 
 
 
+void Runtime::GrowWaiters(std::vector<FrameWaiter*>& list, FrameWaiter* waiter) {
+    try {
+        list.reserve(list.empty() ? 16 : list.capacity() * 2);
+    } catch (...) {
+        waiter->Release();
+        throw;
+    }
+}
+
 std::size_t Runtime::WaiterCount(FramePoint point) const { return _waiters[static_cast<int>(point)].size(); }
 
 Disposable Runtime::AddUpdateTick(std::function<void()> tick) {

@@ -36,7 +36,9 @@ enum class DelayType : int32_t {
 };
 
 // Resumes at the next occurrence of point (in this frame, when the point is still ahead).
-inline Task<> Yield(FramePoint point = FramePoint::Update, CancellationToken token = {});
+// The form without a token is the plain hop, which nothing can cancel.
+inline Task<> Yield(FramePoint point = FramePoint::Update);
+inline Task<> Yield(FramePoint point, CancellationToken token);
 Task<> Yield(CancellationToken token);
 
 // Resumes at the first occurrence of point in a later frame than the current one.
@@ -91,7 +93,8 @@ public:
     static Derived* Make(Args&&... args) {
         return new Derived(std::forward<Args>(args)...);
     }
-    // Takes back a wait that nobody holds any more instead of freeing it; false to free it.
+    // Takes back a wait that succeeded and that nobody holds any more, instead of freeing
+    // it; false to free it.
     static bool TakeBack(Derived*) noexcept { return false; }
 
     bool Step() noexcept final {
@@ -99,21 +102,26 @@ public:
         if (_token.IsCancellationRequested()) [[unlikely]] {
             StageCancellation();
         } else {
+            bool over;
             try {
-                if (!static_cast<Derived*>(this)->Over()) return false;
-                StageSuccess();
+                over = static_cast<Derived*>(this)->Over();
             } catch (...) {
                 StageFailure(std::current_exception());
+                return Fail();
             }
+            if (!over) return false;
+            PublishUnlistedSuccess();
+            if (DropRef()) [[likely]] {
+                if (!Derived::TakeBack(static_cast<Derived*>(this))) Free();
+            }
+            return true;
         }
-        Publish();
-        LetGo();
-        return true;
+        return Fail();
     }
 
     void Release() noexcept final {
         Abandon();
-        LetGo();
+        if (DropRef()) Free();
     }
 
 private:
@@ -123,11 +131,14 @@ private:
         }
     }
 
-    void LetGo() noexcept {
-        if (!DropRef()) return;
-        if (Derived::TakeBack(static_cast<Derived*>(this))) return;
-        delete static_cast<Derived*>(this);
+    // Ends the wait with the failure staged; true, as Step.
+    [[gnu::noinline]] bool Fail() noexcept {
+        Publish();
+        if (DropRef()) Free();
+        return true;
     }
+
+    [[gnu::noinline]] void Free() noexcept { delete static_cast<Derived*>(this); }
 
     [[no_unique_address]] Token _token;
 };
@@ -151,13 +162,17 @@ public:
         if (YieldWait* wait = _spare) {
             _spare = wait->_nextSpare;
             --_spareCount;
+            // Made pending here rather than when kept: the caller then knows it is.
+            wait->ResetSucceededForReuse();
             return wait;
         }
         return new YieldWait(token);
     }
     static bool TakeBack(YieldWait* wait) noexcept {
 #if ENGINE_TASK_POOL
-        if (_spareCount >= TaskBlockPool::MaxFree || !wait->ResetForReuse()) return false;
+        if (_spareCount >= TaskBlockPool::MaxFree) [[unlikely]] return false;
+        // A plain yield only ever succeeds, and a succeeded state keeps no parties: it is
+        // fit to serve again as it is.
         wait->_nextSpare = _spare;
         _spare = wait;
         ++_spareCount;
@@ -193,8 +208,12 @@ Task<> StartFrameWait(FramePoint point, Token&& token, Args&&... args) {
 Task<> StartCancellableYield(FramePoint point, CancellationToken token);
 }  // namespace detail
 
+inline Task<> Yield(FramePoint point) {
+    return detail::StartFrameWait<detail::YieldWait<detail::NoToken>>(point, detail::NoToken{});
+}
+
 inline Task<> Yield(FramePoint point, CancellationToken token) {
-    if (!token.CanBeCanceled()) return detail::StartFrameWait<detail::YieldWait<detail::NoToken>>(point, detail::NoToken{});
+    if (!token.CanBeCanceled()) return Yield(point);
     return detail::StartCancellableYield(point, std::move(token));
 }
 

@@ -314,6 +314,18 @@ public:
         AddLaterContinuation(std::move(continuation));
     }
 
+    // Adds a suspended coroutine as a waiting party (see AddContinuation). The usual case, a
+    // first party of a pending state, stays inline; the rest, which may destroy the frame
+    // (an abandoned state), goes out of line and keeps the state alive meanwhile.
+    void AddAwaiter(std::coroutine_handle<> awaiting) {
+        if (_status == kPending && !_abandoned && !_first) [[likely]] {
+            _first = TaskContinuation(awaiting);
+            if (_listing == kUnlisted) TrackPending(*this);
+            return;
+        }
+        AddLaterAwaiter(awaiting);
+    }
+
     // Runs callback when the state ends (see AddContinuation); counts as observing it.
     template <class F>
     void AddCallback(F&& callback) {
@@ -342,14 +354,21 @@ public:
         _first.Run();
     }
 
+    // Ends a state that the pending list does not hold (see ExemptFromPendingList) with
+    // success, and runs the waiting parties; otherwise as Publish.
+    void PublishUnlistedSuccess() noexcept {
+        _status = _staged = kSucceeded;
+        if (_more) [[unlikely]] {
+            PublishToAll();
+            return;
+        }
+        _first.Run();
+    }
+
     // The producer is gone: nothing will ever complete this state.
     void Abandon() noexcept {
         if (_status != kPending || _abandoned) return;
-        if (_listing == kListed) UntrackPending(*this);
-        _abandoned = true;
-        // The parties are destroyed here, the later ones first.
-        auto first = std::move(_first);
-        std::unique_ptr<std::vector<TaskContinuation>> more(std::exchange(_more, nullptr));
+        AbandonPending();
     }
 
     // Throws the failure of an ended state; a pending one is an invalid operation.
@@ -364,14 +383,12 @@ protected:
     // no place in the shutdown's list of pending states.
     void ExemptFromPendingList() noexcept { _listing = kExempt; }
 
-    // Makes a state that nobody holds any more, and that succeeded with all its parties run,
-    // pending again, to serve as a new task (kept objects of one kind of frame wait); false
-    // when it cannot serve.
-    bool ResetForReuse() noexcept {
-        if (_status != kSucceeded || _abandoned || _failure || _first || _more) return false;
+    // Makes a state that nobody holds any more, and that succeeded without a failure and
+    // with all its parties run, pending again, to serve as a new task (kept objects of one
+    // kind of frame wait).
+    void ResetSucceededForReuse() noexcept {
         _status = kPending;
         _observed = false;
-        return true;
     }
 
 private:
@@ -382,6 +399,15 @@ private:
     static constexpr uint8_t kUnlisted = 0;
     static constexpr uint8_t kListed = 1;
     static constexpr uint8_t kExempt = 2;
+
+    // Kept out of line: frames that may abandon their task (every coroutine) stay small.
+    [[gnu::noinline]] void AbandonPending() noexcept {
+        if (_listing == kListed) UntrackPending(*this);
+        _abandoned = true;
+        // The parties are destroyed here, the later ones first.
+        auto first = std::move(_first);
+        std::unique_ptr<std::vector<TaskContinuation>> more(std::exchange(_more, nullptr));
+    }
 
     [[gnu::noinline]] void AddLaterContinuation(TaskContinuation&& continuation) {
         if (_status != kPending) {
@@ -396,6 +422,13 @@ private:
         }
         if (!_more) _more = new std::vector<TaskContinuation>();
         _more->push_back(std::move(continuation));
+    }
+
+    [[gnu::noinline]] void AddLaterAwaiter(std::coroutine_handle<> awaiting) {
+        // Dropping the party of an abandoned state destroys the frame, and with it maybe
+        // the last handle to this state.
+        StatePtr<TaskStateBase> keep(this);
+        AddLaterContinuation(TaskContinuation(awaiting));
     }
 
     [[gnu::noinline]] void PublishToAll() noexcept {
