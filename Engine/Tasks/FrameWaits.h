@@ -96,6 +96,9 @@ public:
     // Takes back a wait that succeeded and that nobody holds any more, instead of freeing
     // it; false to free it.
     static bool TakeBack(Derived*) noexcept { return false; }
+    // Around the resumption of a wait that ended with one coroutine waiting.
+    static void BeforeResumingOnlyFrame(Derived*) noexcept {}
+    static void AfterResuming() noexcept {}
 
     bool Step() noexcept final {
         // The point's reference keeps the state alive through the resumption.
@@ -110,7 +113,8 @@ public:
                 return Fail();
             }
             if (!over) return false;
-            PublishUnlistedSuccess();
+            PublishUnlistedSuccess([this] { Derived::BeforeResumingOnlyFrame(static_cast<Derived*>(this)); });
+            Derived::AfterResuming();
             if (DropRef()) [[likely]] {
                 if (!Derived::TakeBack(static_cast<Derived*>(this))) Free();
             }
@@ -159,6 +163,16 @@ public:
     static constexpr bool Over() noexcept { return true; }
 
     static YieldWait* Make(NoToken token) {
+        // The commonest hop: the coroutine that this wait is resuming yields again, and
+        // nothing else holds the wait any more. It serves again at once, untouched by
+        // anyone since it ended (it had one party, now running).
+        if (YieldWait* wait = _resuming) {
+            if (wait->IsHeldOnce()) [[likely]] {
+                _resuming = nullptr;
+                wait->ResetSucceededForReuse();
+                return wait;
+            }
+        }
         if (YieldWait* wait = _spare) {
             _spare = wait->_nextSpare;
             --_spareCount;
@@ -183,7 +197,18 @@ public:
 #endif
     }
 
+    static void BeforeResumingOnlyFrame(YieldWait* wait) noexcept {
+#if ENGINE_TASK_POOL
+        _resuming = wait;
+#else
+        (void)wait;
+#endif
+    }
+    static void AfterResuming() noexcept { _resuming = nullptr; }
+
 private:
+    // The wait whose step is resuming its one waiting coroutine, while the point still holds it.
+    static inline YieldWait* _resuming = nullptr;
     YieldWait* _nextSpare = nullptr;
     static inline YieldWait* _spare = nullptr;
     static inline std::size_t _spareCount = 0;

@@ -165,9 +165,15 @@ public:
 
     // Runs it once. A callback that throws is reported on the exception channel.
     void Run() noexcept {
+        Run([] {});
+    }
+    // As Run; beforeFrame() is called first when the party is a suspended coroutine.
+    template <class F>
+    void Run(F&& beforeFrame) noexcept {
         std::uintptr_t word = std::exchange(_word, 0);
         if (!word) return;
         if (!(word & kCallbackBit)) {
+            beforeFrame();
             // Resuming a frame cannot throw: a coroutine body keeps its failures in its task.
             std::coroutine_handle<>::from_address(reinterpret_cast<void*>(word)).resume();
             return;
@@ -356,13 +362,16 @@ public:
 
     // Ends a state that the pending list does not hold (see ExemptFromPendingList) with
     // success, and runs the waiting parties; otherwise as Publish.
-    void PublishUnlistedSuccess() noexcept {
+    // beforeOnlyFrame() is called right before the resumption when the only party is a
+    // suspended coroutine.
+    template <class F>
+    void PublishUnlistedSuccess(F&& beforeOnlyFrame) noexcept {
         _status = _staged = kSucceeded;
         if (_more) [[unlikely]] {
             PublishToAll();
             return;
         }
-        _first.Run();
+        _first.Run(beforeOnlyFrame);
     }
 
     // The producer is gone: nothing will ever complete this state.
@@ -386,6 +395,7 @@ protected:
     // Makes a state that nobody holds any more, and that succeeded without a failure and
     // with all its parties run, pending again, to serve as a new task (kept objects of one
     // kind of frame wait).
+    bool IsHeldOnce() const noexcept { return _refs == 1; }
     void ResetSucceededForReuse() noexcept {
         _status = kPending;
         _observed = false;
