@@ -283,10 +283,8 @@ public:
     TaskStateBase& operator=(const TaskStateBase&) = delete;
 
     virtual ~TaskStateBase() {
-        if (_listing == kListed) UntrackPending(*this);
-        // Nobody awaited, read or forgot a faulted task: its failure would vanish otherwise.
-        if (_failure) [[unlikely]] ReportIfUnobserved();
-        if (_more) [[unlikely]] delete _more;
+        // The usual state ends unlisted, without a failure or later parties: nothing to do.
+        if (_listing == kListed || _failure || _more) [[unlikely]] DestroyUnusual();
     }
 
     void AddRef() noexcept { ++_refs; }
@@ -432,6 +430,13 @@ private:
         }
         if (!_more) _more = new std::vector<TaskContinuation>();
         _more->push_back(std::move(continuation));
+    }
+
+    [[gnu::noinline]] void DestroyUnusual() noexcept {
+        if (_listing == kListed) UntrackPending(*this);
+        // Nobody awaited, read or forgot a faulted task: its failure would vanish otherwise.
+        if (_failure) ReportIfUnobserved();
+        delete std::exchange(_more, nullptr);
     }
 
     [[gnu::noinline]] void AddLaterAwaiter(std::coroutine_handle<> awaiting) {
