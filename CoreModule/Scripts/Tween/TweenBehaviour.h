@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -196,12 +197,15 @@ private:
         return std::copysign(x - static_cast<float>(static_cast<int32_t>(x)), x);
     }
 
-    // Odd cycles run backwards.
+    // Odd cycles run backwards. The two results are picked by bits rather than by a branch:
+    // neighbouring tweens sit in cycles of either parity, which no branch predictor follows.
     static float PingPong(float x) {
         float f = FractionalPart(x);
         int64_t cycle = std::fabs(x) < 8388608.0f ? static_cast<int64_t>(static_cast<int32_t>(x))
                                                    : static_cast<int64_t>(std::trunc(x));
-        return (cycle % 2 != 0) ? 1.0f - f : f;
+        const uint32_t odd = 0u - static_cast<uint32_t>(cycle & 1);
+        const uint32_t picked = (std::bit_cast<uint32_t>(1.0f - f) & odd) | (std::bit_cast<uint32_t>(f) & ~odd);
+        return std::bit_cast<float>(picked);
     }
 
     void Apply() {
