@@ -72,10 +72,17 @@ void Runtime::RunPoint(FramePoint point) {
     std::size_t kept = 0;
     const std::size_t count = polled.size();
     FrameWaiter** waiters = polled.data();
-    // Waiters lie apart in memory: ask for the next ones while this one runs.
+    // Waiters lie apart in memory: ask for the next ones while this one runs (all but the
+    // last few, which have none ahead of them).
     constexpr std::size_t kAhead = 4;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) __builtin_prefetch(waiters[i + kAhead]);
+    const std::size_t fetching = count > kAhead ? count - kAhead : 0;
+    std::size_t i = 0;
+    for (; i < fetching; ++i) {
+        __builtin_prefetch(waiters[i + kAhead]);
+        FrameWaiter* waiter = waiters[i];
+        if (!waiter->Step()) waiters[kept++] = waiter;
+    }
+    for (; i < count; ++i) {
         FrameWaiter* waiter = waiters[i];
         if (!waiter->Step()) waiters[kept++] = waiter;
     }
@@ -127,6 +134,15 @@ void Runtime::AddWaiter(FramePoint point, std::function<bool()> waiter) {
 }
 
 
+
+void Runtime::GrowWaiters(std::vector<FrameWaiter*>& list, FrameWaiter* waiter) {
+    try {
+        list.reserve(list.empty() ? 16 : list.capacity() * 2);
+    } catch (...) {
+        waiter->Release();
+        throw;
+    }
+}
 
 std::size_t Runtime::WaiterCount(FramePoint point) const { return _waiters[static_cast<int>(point)].size(); }
 

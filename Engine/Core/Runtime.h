@@ -97,12 +97,11 @@ public:
     void AddWaiter(FramePoint point, std::function<bool()> waiter);
     // The point holds waiter until it releases it (at once, when adding it fails).
     void AddWaiter(FramePoint point, FrameWaiter* waiter) {
-        try {
-            _waiters[static_cast<int>(point)].push_back(waiter);
-        } catch (...) {
-            waiter->Release();
-            throw;
-        }
+        auto& list = _waiters[static_cast<int>(point)];
+        // A full list grows out of line, so that the usual add stays a store.
+        if (list.size() == list.capacity()) [[unlikely]] GrowWaiters(list, waiter);
+        if (list.size() == list.capacity()) __builtin_unreachable();
+        list.push_back(waiter);
     }
     std::size_t WaiterCount(FramePoint point) const;
     Disposable AddUpdateTick(std::function<void()> tick);
@@ -183,6 +182,8 @@ private:
     };
 
     void RunPoint(FramePoint point);
+    // Makes room for one more waiter in list; on failure releases waiter and throws.
+    [[gnu::noinline]] static void GrowWaiters(std::vector<FrameWaiter*>& list, FrameWaiter* waiter);
     void RunSystems(SystemPhase phase);
     void RunComponentPhase(int phase);  // 0 Start, 1 Update, 2 LateUpdate
     void MergePendingComponents();

@@ -36,7 +36,9 @@ enum class DelayType : int32_t {
 };
 
 // Resumes at the next occurrence of point (in this frame, when the point is still ahead).
-inline Task<> Yield(FramePoint point = FramePoint::Update, CancellationToken token = {});
+// The form without a token is the plain hop, which nothing can cancel.
+inline Task<> Yield(FramePoint point = FramePoint::Update);
+inline Task<> Yield(FramePoint point, CancellationToken token);
 Task<> Yield(CancellationToken token);
 
 // Resumes at the first occurrence of point in a later frame than the current one.
@@ -91,29 +93,39 @@ public:
     static Derived* Make(Args&&... args) {
         return new Derived(std::forward<Args>(args)...);
     }
-    // Takes back a wait that nobody holds any more instead of freeing it; false to free it.
+    // Takes back a wait that succeeded and that nobody holds any more, instead of freeing
+    // it; false to free it.
     static bool TakeBack(Derived*) noexcept { return false; }
+    // Around the resumption of a wait that ended with one coroutine waiting.
+    static void BeforeResumingOnlyFrame(Derived*) noexcept {}
+    static void AfterResuming() noexcept {}
 
     bool Step() noexcept final {
         // The point's reference keeps the state alive through the resumption.
         if (_token.IsCancellationRequested()) [[unlikely]] {
             StageCancellation();
         } else {
+            bool over;
             try {
-                if (!static_cast<Derived*>(this)->Over()) return false;
-                StageSuccess();
+                over = static_cast<Derived*>(this)->Over();
             } catch (...) {
                 StageFailure(std::current_exception());
+                return Fail();
             }
+            if (!over) return false;
+            PublishUnlistedSuccess([this] { Derived::BeforeResumingOnlyFrame(static_cast<Derived*>(this)); });
+            Derived::AfterResuming();
+            if (DropRef()) [[likely]] {
+                if (!Derived::TakeBack(static_cast<Derived*>(this))) Free();
+            }
+            return true;
         }
-        Publish();
-        LetGo();
-        return true;
+        return Fail();
     }
 
     void Release() noexcept final {
         Abandon();
-        LetGo();
+        if (DropRef()) Free();
     }
 
 private:
@@ -123,11 +135,14 @@ private:
         }
     }
 
-    void LetGo() noexcept {
-        if (!DropRef()) return;
-        if (Derived::TakeBack(static_cast<Derived*>(this))) return;
-        delete static_cast<Derived*>(this);
+    // Ends the wait with the failure staged; true, as Step.
+    [[gnu::noinline]] bool Fail() noexcept {
+        Publish();
+        if (DropRef()) Free();
+        return true;
     }
+
+    [[gnu::noinline]] void Free() noexcept { delete static_cast<Derived*>(this); }
 
     [[no_unique_address]] Token _token;
 };
@@ -148,16 +163,30 @@ public:
     static constexpr bool Over() noexcept { return true; }
 
     static YieldWait* Make(NoToken token) {
+        // The commonest hop: the coroutine that this wait is resuming yields again, and
+        // nothing else holds the wait any more. It serves again at once, untouched by
+        // anyone since it ended (it had one party, now running).
+        if (YieldWait* wait = _resuming) {
+            if (wait->IsHeldOnce()) [[likely]] {
+                _resuming = nullptr;
+                wait->ResetSucceededForReuse();
+                return wait;
+            }
+        }
         if (YieldWait* wait = _spare) {
             _spare = wait->_nextSpare;
             --_spareCount;
+            // Made pending here rather than when kept: the caller then knows it is.
+            wait->ResetSucceededForReuse();
             return wait;
         }
         return new YieldWait(token);
     }
     static bool TakeBack(YieldWait* wait) noexcept {
 #if ENGINE_TASK_POOL
-        if (_spareCount >= TaskBlockPool::MaxFree || !wait->ResetForReuse()) return false;
+        if (_spareCount >= TaskBlockPool::MaxFree) [[unlikely]] return false;
+        // A plain yield only ever succeeds, and a succeeded state keeps no parties: it is
+        // fit to serve again as it is.
         wait->_nextSpare = _spare;
         _spare = wait;
         ++_spareCount;
@@ -168,7 +197,18 @@ public:
 #endif
     }
 
+    static void BeforeResumingOnlyFrame(YieldWait* wait) noexcept {
+#if ENGINE_TASK_POOL
+        _resuming = wait;
+#else
+        (void)wait;
+#endif
+    }
+    static void AfterResuming() noexcept { _resuming = nullptr; }
+
 private:
+    // The wait whose step is resuming its one waiting coroutine, while the point still holds it.
+    static inline YieldWait* _resuming = nullptr;
     YieldWait* _nextSpare = nullptr;
     static inline YieldWait* _spare = nullptr;
     static inline std::size_t _spareCount = 0;
@@ -193,8 +233,12 @@ Task<> StartFrameWait(FramePoint point, Token&& token, Args&&... args) {
 Task<> StartCancellableYield(FramePoint point, CancellationToken token);
 }  // namespace detail
 
+inline Task<> Yield(FramePoint point) {
+    return detail::StartFrameWait<detail::YieldWait<detail::NoToken>>(point, detail::NoToken{});
+}
+
 inline Task<> Yield(FramePoint point, CancellationToken token) {
-    if (!token.CanBeCanceled()) return detail::StartFrameWait<detail::YieldWait<detail::NoToken>>(point, detail::NoToken{});
+    if (!token.CanBeCanceled()) return Yield(point);
     return detail::StartCancellableYield(point, std::move(token));
 }
 

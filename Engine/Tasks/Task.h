@@ -86,16 +86,9 @@ public:
     explicit TaskAwaiter(TaskState<T>* state) noexcept : _state(state) {}
 
     bool await_ready() const noexcept { return !_state->IsPending(); }
-    void await_suspend(std::coroutine_handle<> awaiting) {
-        if (_state->IsAbandoned()) [[unlikely]] {
-            // The awaiting frame is destroyed right here, this awaiter and maybe the awaited
-            // task with it; the local keeps the state alive until the call returns.
-            StatePtr<TaskState<T>> keep(_state);
-            keep->AddContinuation(TaskContinuation(awaiting));
-            return;
-        }
-        _state->AddContinuation(TaskContinuation(awaiting));
-    }
+    // On an abandoned state the awaiting frame is destroyed right here, this awaiter and
+    // maybe the awaited task with it (the state keeps itself alive for the call).
+    void await_suspend(std::coroutine_handle<> awaiting) { _state->AddAwaiter(awaiting); }
     T await_resume() {
         _state->ThrowIfNotSucceeded();
         if constexpr (std::is_void_v<T>) {

@@ -165,9 +165,15 @@ public:
 
     // Runs it once. A callback that throws is reported on the exception channel.
     void Run() noexcept {
+        Run([] {});
+    }
+    // As Run; beforeFrame() is called first when the party is a suspended coroutine.
+    template <class F>
+    void Run(F&& beforeFrame) noexcept {
         std::uintptr_t word = std::exchange(_word, 0);
         if (!word) return;
         if (!(word & kCallbackBit)) {
+            beforeFrame();
             // Resuming a frame cannot throw: a coroutine body keeps its failures in its task.
             std::coroutine_handle<>::from_address(reinterpret_cast<void*>(word)).resume();
             return;
@@ -277,10 +283,8 @@ public:
     TaskStateBase& operator=(const TaskStateBase&) = delete;
 
     virtual ~TaskStateBase() {
-        if (_listing == kListed) UntrackPending(*this);
-        // Nobody awaited, read or forgot a faulted task: its failure would vanish otherwise.
-        if (_failure) [[unlikely]] ReportIfUnobserved();
-        if (_more) [[unlikely]] delete _more;
+        // The usual state ends unlisted, without a failure or later parties: nothing to do.
+        if (_listing == kListed || _failure || _more) [[unlikely]] DestroyUnusual();
     }
 
     void AddRef() noexcept { ++_refs; }
@@ -314,6 +318,18 @@ public:
         AddLaterContinuation(std::move(continuation));
     }
 
+    // Adds a suspended coroutine as a waiting party (see AddContinuation). The usual case, a
+    // first party of a pending state, stays inline; the rest, which may destroy the frame
+    // (an abandoned state), goes out of line and keeps the state alive meanwhile.
+    void AddAwaiter(std::coroutine_handle<> awaiting) {
+        if (_status == kPending && !_abandoned && !_first) [[likely]] {
+            _first = TaskContinuation(awaiting);
+            if (_listing == kUnlisted) TrackPending(*this);
+            return;
+        }
+        AddLaterAwaiter(awaiting);
+    }
+
     // Runs callback when the state ends (see AddContinuation); counts as observing it.
     template <class F>
     void AddCallback(F&& callback) {
@@ -342,14 +358,24 @@ public:
         _first.Run();
     }
 
+    // Ends a state that the pending list does not hold (see ExemptFromPendingList) with
+    // success, and runs the waiting parties; otherwise as Publish.
+    // beforeOnlyFrame() is called right before the resumption when the only party is a
+    // suspended coroutine.
+    template <class F>
+    void PublishUnlistedSuccess(F&& beforeOnlyFrame) noexcept {
+        _status = _staged = kSucceeded;
+        if (_more) [[unlikely]] {
+            PublishToAll();
+            return;
+        }
+        _first.Run(beforeOnlyFrame);
+    }
+
     // The producer is gone: nothing will ever complete this state.
     void Abandon() noexcept {
         if (_status != kPending || _abandoned) return;
-        if (_listing == kListed) UntrackPending(*this);
-        _abandoned = true;
-        // The parties are destroyed here, the later ones first.
-        auto first = std::move(_first);
-        std::unique_ptr<std::vector<TaskContinuation>> more(std::exchange(_more, nullptr));
+        AbandonPending();
     }
 
     // Throws the failure of an ended state; a pending one is an invalid operation.
@@ -364,14 +390,13 @@ protected:
     // no place in the shutdown's list of pending states.
     void ExemptFromPendingList() noexcept { _listing = kExempt; }
 
-    // Makes a state that nobody holds any more, and that succeeded with all its parties run,
-    // pending again, to serve as a new task (kept objects of one kind of frame wait); false
-    // when it cannot serve.
-    bool ResetForReuse() noexcept {
-        if (_status != kSucceeded || _abandoned || _failure || _first || _more) return false;
+    // Makes a state that nobody holds any more, and that succeeded without a failure and
+    // with all its parties run, pending again, to serve as a new task (kept objects of one
+    // kind of frame wait).
+    bool IsHeldOnce() const noexcept { return _refs == 1; }
+    void ResetSucceededForReuse() noexcept {
         _status = kPending;
         _observed = false;
-        return true;
     }
 
 private:
@@ -382,6 +407,15 @@ private:
     static constexpr uint8_t kUnlisted = 0;
     static constexpr uint8_t kListed = 1;
     static constexpr uint8_t kExempt = 2;
+
+    // Kept out of line: frames that may abandon their task (every coroutine) stay small.
+    [[gnu::noinline]] void AbandonPending() noexcept {
+        if (_listing == kListed) UntrackPending(*this);
+        _abandoned = true;
+        // The parties are destroyed here, the later ones first.
+        auto first = std::move(_first);
+        std::unique_ptr<std::vector<TaskContinuation>> more(std::exchange(_more, nullptr));
+    }
 
     [[gnu::noinline]] void AddLaterContinuation(TaskContinuation&& continuation) {
         if (_status != kPending) {
@@ -396,6 +430,20 @@ private:
         }
         if (!_more) _more = new std::vector<TaskContinuation>();
         _more->push_back(std::move(continuation));
+    }
+
+    [[gnu::noinline]] void DestroyUnusual() noexcept {
+        if (_listing == kListed) UntrackPending(*this);
+        // Nobody awaited, read or forgot a faulted task: its failure would vanish otherwise.
+        if (_failure) ReportIfUnobserved();
+        delete std::exchange(_more, nullptr);
+    }
+
+    [[gnu::noinline]] void AddLaterAwaiter(std::coroutine_handle<> awaiting) {
+        // Dropping the party of an abandoned state destroys the frame, and with it maybe
+        // the last handle to this state.
+        StatePtr<TaskStateBase> keep(this);
+        AddLaterContinuation(TaskContinuation(awaiting));
     }
 
     [[gnu::noinline]] void PublishToAll() noexcept {

@@ -125,6 +125,46 @@ TEST_F(FrameWait, WaitsAtAPointResumeOneByOneInTheOrderTheyBegan) {
     EXPECT_EQ(log, (Strings{"a", "b sees a", "a again"}));
 }
 
+TEST_F(FrameWait, AYieldHeldOrAwaitedElsewhereIsNotTheNextOneItsCoroutineStarts) {
+    // A coroutine resumed by a yield yields again: the new wait must be a task of its own
+    // while the ended one is still held, or still has parties to run.
+    Task<> held;
+    Task<> next;
+    auto keeper = [&]() -> Task<> {
+        held = Engine::Yield();
+        co_await held;
+        next = Engine::Yield();
+        co_await next;
+        Note("keeper again");
+    };
+    auto shared = Engine::Yield();
+    auto first = [&]() -> Task<> {
+        co_await shared;
+        Note("first");
+        co_await Engine::Yield();
+        Note("first again");
+    };
+    auto second = [&](Task<> wait) -> Task<> {
+        co_await wait;
+        Note(wait.IsCompletedSuccessfully() ? "second sees it ended" : "second sees it pending");
+    };
+    auto k = keeper();
+    auto a = first();
+    auto b = second(shared);
+    shared = Task<>();  // only the point and the awaiting frames hold it now
+    host.Step();
+    EXPECT_TRUE(held.IsCompletedSuccessfully());
+    EXPECT_FALSE(next.IsCompleted());
+    EXPECT_FALSE(held == next);
+    EXPECT_EQ(log, (Strings{"first", "second sees it ended"}));
+    host.Step();
+    EXPECT_TRUE(held.IsCompletedSuccessfully());
+    EXPECT_TRUE(next.IsCompletedSuccessfully());
+    // first's second wait began before next (the shared yield began before held).
+    EXPECT_EQ(log, (Strings{"first", "second sees it ended", "first again", "keeper again"}));
+    EXPECT_TRUE(k.IsCompletedSuccessfully() && a.IsCompletedSuccessfully() && b.IsCompletedSuccessfully());
+}
+
 TEST_F(FrameWait, YieldToALaterPointStaysInTheFrameButNextFrameDoesNot) {
     // Started from inside the Update point, so the PreLateUpdate point of this frame is ahead.
     auto body = [&]() -> Task<> {
