@@ -49,7 +49,7 @@ public:
         IObserver<T>* raw = observer.get();
         auto* direct = dynamic_cast<DirectObserver<T>*>(raw);
         auto entry = std::make_shared<Entry>(Entry{std::move(observer), true});
-        _slots.push_back(Slot{direct ? direct->DirectNext() : nullptr, raw, entry});
+        _slots.push_back(Slot{direct ? direct->DirectNext() : &Virtual, raw, entry});
         ++_live;
         return entry;
     }
@@ -92,6 +92,8 @@ public:
     }
 
     bool Empty() const noexcept { return _live == 0; }
+    // Whether a delivery would call nothing (there may still be emptied slots when not).
+    bool NoSlots() const noexcept { return _slots.empty(); }
 
     // Delivers value to the observers; owner is the state holding this list (see MakeOwner).
     // Inlined into the emitting call, so that a delivery costs no call of its own.
@@ -103,12 +105,12 @@ public:
         // delivery then does not wait on this one's read of it.
         DeliveryScope<Owner> scope{owner, this, _depth};
         _depth = scope.outer + 1;
-        for (std::size_t i = 0; i < count; ++i) {
+        std::size_t i = 0;
+        do {
             // The slot is read afresh each time: a handler may grow the list.
             const Slot& slot = _slots.data()[i];
-            if (slot.next) [[likely]] slot.next(slot.observer, value);
-            else slot.observer->OnNext(value);
-        }
+            slot.next(slot.observer, value);
+        } while (++i < count);
     }
 
     // A disposable that removes entry from the list behind state (owner is anything that keeps
@@ -127,7 +129,7 @@ public:
     }
 
 private:
-    // next calls observer's OnNext without the virtual hop (null: the virtual call). A removed
+    // next calls observer's OnNext, without the virtual hop for a DirectObserver. A removed
     // slot has no observer and calls Skip, so that a delivery tests nothing per slot.
     struct Slot {
         typename DirectObserver<T>::NextFunction next;
@@ -142,6 +144,7 @@ private:
     };
 
     static void Skip(IObserver<T>*, const T&) {}
+    static void Virtual(IObserver<T>* observer, const T& value) { observer->OnNext(value); }
 
     // Ends a delivery, also when a handler throws: the outermost sweeps the emptied slots, or
     // deletes the owner whose last handle went during it.
@@ -152,7 +155,7 @@ private:
         std::uint32_t outer;  // the depth of the deliveries around this one
         ~DeliveryScope() {
             list->_depth = outer;
-            if (outer == 0 && list->_pending) [[unlikely]] list->Finish(owner);
+            if (list->_pending) [[unlikely]] list->Finish(owner, outer);
         }
     };
 
@@ -169,7 +172,8 @@ private:
     }
 
     template <class Owner>
-    [[gnu::noinline]] void Finish(Owner* owner) noexcept {
+    [[gnu::noinline]] void Finish(Owner* owner, std::uint32_t outer) noexcept {
+        if (outer != 0) return;
         _pending = false;
         if (_ownerGone) delete owner;
         else Sweep();
