@@ -44,9 +44,7 @@ public:
         if (!force && SameValue(_value, value)) return;
         _value = std::move(value);
         // The observers get a copy: a nested set during the delivery changes _value.
-        if (_observers.NoSlots()) return;
-        const T delivered = _value;
-        _observers.OnNext(this, delivered);
+        _observers.OnNextCopy(this, _value);
     }
 
     void Dispose() {

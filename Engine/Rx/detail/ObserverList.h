@@ -92,8 +92,6 @@ public:
     }
 
     bool Empty() const noexcept { return _live == 0; }
-    // Whether a delivery would call nothing (there may still be emptied slots when not).
-    bool NoSlots() const noexcept { return _slots.empty(); }
 
     // Delivers value to the observers; owner is the state holding this list (see MakeOwner).
     // Inlined into the emitting call, so that a delivery costs no call of its own.
@@ -101,16 +99,17 @@ public:
     [[gnu::always_inline]] void OnNext(Owner* owner, const T& value) {
         const std::size_t count = _slots.size();
         if (count == 0) return;
-        // The depth is restored from the value kept here rather than counted down: the next
-        // delivery then does not wait on this one's read of it.
-        DeliveryScope<Owner> scope{owner, this, _depth};
-        _depth = scope.outer + 1;
-        std::size_t i = 0;
-        do {
-            // The slot is read afresh each time: a handler may grow the list.
-            const Slot& slot = _slots.data()[i];
-            slot.next(slot.observer, value);
-        } while (++i < count);
+        Deliver(owner, value, count);
+    }
+
+    // The same with a copy of value, made only when there is someone to deliver it to (value
+    // may change during the delivery).
+    template <class Owner>
+    [[gnu::always_inline]] void OnNextCopy(Owner* owner, const T& value) {
+        const std::size_t count = _slots.size();
+        if (count == 0) return;
+        const T delivered = value;
+        Deliver(owner, delivered, count);
     }
 
     // A disposable that removes entry from the list behind state (owner is anything that keeps
@@ -145,6 +144,20 @@ private:
 
     static void Skip(IObserver<T>*, const T&) {}
     static void Virtual(IObserver<T>* observer, const T& value) { observer->OnNext(value); }
+
+    template <class Owner>
+    [[gnu::always_inline]] void Deliver(Owner* owner, const T& value, std::size_t count) {
+        // The depth is restored from the value kept here rather than counted down: the next
+        // delivery then does not wait on this one's read of it.
+        DeliveryScope<Owner> scope{owner, this, _depth};
+        _depth = scope.outer + 1;
+        std::size_t i = 0;
+        do {
+            // The slot is read afresh each time: a handler may grow the list.
+            const Slot& slot = _slots.data()[i];
+            slot.next(slot.observer, value);
+        } while (++i < count);
+    }
 
     // Ends a delivery, also when a handler throws: the outermost sweeps the emptied slots, or
     // deletes the owner whose last handle went during it.
