@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
     Disposable Subscribe(std::shared_ptr<IObserver<T>> observer) const;
     // Without onError, a failure is rethrown in the code that delivered it.
     Disposable Subscribe(OnNextHandler onNext) const;
+    // The same, for a function object (a lambda): kept by its own type, called directly.
+    template <class F>
+        requires detail::DirectHandler<F, T>
+    Disposable Subscribe(F&& onNext) const;
     Disposable Subscribe(OnNextHandler onNext, OnErrorHandler onError) const;
     Disposable Subscribe(OnNextHandler onNext, OnCompletedHandler onCompleted) const;
     Disposable Subscribe(OnNextHandler onNext, OnErrorHandler onError, OnCompletedHandler onCompleted) const;
@@ -137,6 +142,14 @@ Disposable Observable<T>::Subscribe(std::shared_ptr<IObserver<T>> observer) cons
 template <class T>
 Disposable Observable<T>::Subscribe(OnNextHandler onNext) const {
     return Subscribe(std::make_shared<detail::LambdaObserver<T>>(std::move(onNext), nullptr, nullptr));
+}
+
+template <class T>
+template <class F>
+    requires detail::DirectHandler<F, T>
+Disposable Observable<T>::Subscribe(F&& onNext) const {
+    using Handler = std::remove_cvref_t<F>;
+    return Subscribe(std::make_shared<detail::LambdaObserver<T, Handler>>(std::forward<F>(onNext), nullptr, nullptr));
 }
 
 template <class T>

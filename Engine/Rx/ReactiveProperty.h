@@ -16,12 +16,17 @@ template <class T>
 class PropertyState final : public IObservable<T>, public std::enable_shared_from_this<PropertyState<T>> {
 public:
     explicit PropertyState(T value) : _value(std::move(value)) {}
+    static std::shared_ptr<PropertyState> Make(T value) {
+        return ObserverList<T>::MakeOwner(&PropertyState::_observers, std::move(value));
+    }
 
     Disposable Subscribe(std::shared_ptr<IObserver<T>> observer) override {
         if (_disposed) {
             observer->OnCompleted();
             return Disposable::Empty();
         }
+        // The replay may drop the last handle of the property.
+        auto self = this->shared_from_this();
         auto entry = _observers.Add(observer);
         try {
             observer->OnNext(_value);
@@ -29,7 +34,7 @@ public:
             _observers.Remove(entry);
             throw;
         }
-        return ObserverList<T>::Remover(this->shared_from_this(), &PropertyState::_observers, entry);
+        return ObserverList<T>::Remover(self, &PropertyState::_observers, entry);
     }
 
     const T& Value() const noexcept { return _value; }
@@ -39,9 +44,7 @@ public:
         if (!force && SameValue(_value, value)) return;
         _value = std::move(value);
         // The observers get a copy: a nested set during the delivery changes _value.
-        if (_observers.Empty()) return;
-        const T delivered = _value;
-        _observers.OnNext(delivered);
+        _observers.OnNextCopy(this, _value);
     }
 
     void Dispose() {
@@ -102,7 +105,7 @@ class ReactiveProperty : public ReadOnlyReactiveProperty<T> {
 public:
     ReactiveProperty() : ReactiveProperty(T{}) {}
     explicit ReactiveProperty(T initialValue)
-        : ReadOnlyReactiveProperty<T>(std::make_shared<detail::PropertyState<T>>(std::move(initialValue))) {}
+        : ReadOnlyReactiveProperty<T>(detail::PropertyState<T>::Make(std::move(initialValue))) {}
     ~ReactiveProperty() {
         if (this->_state) this->_state->Release();
     }

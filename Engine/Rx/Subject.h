@@ -15,6 +15,8 @@ namespace detail {
 template <class T>
 class SubjectState final : public IObservable<T>, public IObserver<T>, public std::enable_shared_from_this<SubjectState<T>> {
 public:
+    static std::shared_ptr<SubjectState> Make() { return ObserverList<T>::MakeOwner(&SubjectState::_observers); }
+
     Disposable Subscribe(std::shared_ptr<IObserver<T>> observer) override {
         if (_disposed) return Disposable::Empty();
         if (_stopped) {
@@ -26,11 +28,8 @@ public:
         return ObserverList<T>::Remover(this->shared_from_this(), &SubjectState::_observers, entry);
     }
 
-    [[gnu::always_inline]] void OnNext(const T& value) override {
-        if (_stopped || _disposed) [[unlikely]] return;
-        // Nothing of this state is touched after the delivery, which may destroy the subject.
-        _observers.OnNext(value);
-    }
+    // A stopped or disposed subject has no observers left, so the list alone decides.
+    [[gnu::always_inline]] void OnNext(const T& value) override { _observers.OnNext(this, value); }
     void OnError(std::exception_ptr error) override {
         if (_stopped || _disposed) return;
         if (!error) throw ArgumentNullException("error");
@@ -79,7 +78,7 @@ private:
 template <class T>
 class Subject : public Observable<T> {
 public:
-    Subject() : Subject(std::make_shared<detail::SubjectState<T>>()) {}
+    Subject() : Subject(detail::SubjectState<T>::Make()) {}
     ~Subject() {
         if (_state) _state->Dispose();
     }

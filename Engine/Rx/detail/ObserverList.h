@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -20,9 +20,10 @@ namespace Engine::Rx::detail {
 // slots are swept when the outermost delivery ends). A nested delivery from a handler runs
 // at once, over the list as it is then. Nothing is copied per delivery.
 //
-// The list may be destroyed by one of its own handlers (the last handle of its subject
-// dropped): the running deliveries notice it and stop, and the observers live until the
-// outermost delivery has returned.
+// The list lives in shared state (its owner) made by MakeOwner. The last handle of that state
+// may go inside one of the list's own handlers: the owner then outlives the running
+// deliveries (every observer not yet reached is skipped) and is deleted when the outermost
+// one returns.
 template <class T>
 class ObserverList {
 public:
@@ -36,26 +37,19 @@ public:
     ObserverList(const ObserverList&) = delete;
     ObserverList& operator=(const ObserverList&) = delete;
 
-    ~ObserverList() {
-        if (!_delivery) return;
-        Delivery* outermost = _delivery;
-        for (Delivery* d = _delivery; d; d = d->outer) {
-            d->listGone = true;
-            outermost = d;
-        }
-        // Should allocating fail, the observers are left to leak rather than freed under a
-        // handler that is still running.
-        try {
-            outermost->orphans = new std::vector<Slot>(std::move(_slots));
-        } catch (...) {
-        }
+    // Makes owner, whose member list is this kind of list, as shared state that waits for
+    // the deliveries running when its last handle goes.
+    template <class Owner, class... Args>
+    static std::shared_ptr<Owner> MakeOwner(ObserverList Owner::*list, Args&&... args) {
+        return std::shared_ptr<Owner>(new Owner(std::forward<Args>(args)...),
+                                      [list](Owner* owner) { ((*owner).*list).ReleaseOwner(owner); });
     }
 
     std::shared_ptr<Entry> Add(std::shared_ptr<IObserver<T>> observer) {
-        auto* lambda = dynamic_cast<LambdaObserver<T>*>(observer.get());
         IObserver<T>* raw = observer.get();
+        auto* direct = dynamic_cast<DirectObserver<T>*>(raw);
         auto entry = std::make_shared<Entry>(Entry{std::move(observer), true});
-        _slots.push_back(Slot{raw, lambda, entry});
+        _slots.push_back(Slot{direct ? direct->DirectNext() : &Virtual, raw, entry});
         ++_live;
         return entry;
     }
@@ -63,12 +57,11 @@ public:
     void Remove(const std::shared_ptr<Entry>& entry) {
         entry->alive = false;
         auto it = std::find_if(_slots.begin(), _slots.end(), [&](const Slot& s) { return s.entry == entry; });
-        if (it == _slots.end() || !it->observer) return;
+        if (it == _slots.end() || it->Removed()) return;
         --_live;
-        if (_delivery) {
-            it->observer = nullptr;
-            it->lambda = nullptr;
-            _holes = true;
+        if (_depth != 0) {
+            it->Empty();
+            _pending = true;
         } else {
             _slots.erase(it);
         }
@@ -84,7 +77,7 @@ public:
         auto taken = std::make_shared<List>();
         taken->reserve(_live);
         for (const auto& s : _slots) {
-            if (s.observer) taken->push_back(s.entry);
+            if (!s.Removed()) taken->push_back(s.entry);
         }
         Clear();
         return taken;
@@ -93,33 +86,31 @@ public:
     // Empties the list; observers still to be reached by a running delivery are skipped.
     void Release() {
         for (const auto& s : _slots) {
-            if (s.observer) s.entry->alive = false;
+            if (!s.Removed()) s.entry->alive = false;
         }
         Clear();
     }
 
     bool Empty() const noexcept { return _live == 0; }
 
-// The running delivery is linked from the list for its length only; DeliveryScope unlinks it
-// (or the list is gone by then).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdangling-pointer"
+    // Delivers value to the observers; owner is the state holding this list (see MakeOwner).
     // Inlined into the emitting call, so that a delivery costs no call of its own.
-    [[gnu::always_inline]] void OnNext(const T& value) {
+    template <class Owner>
+    [[gnu::always_inline]] void OnNext(Owner* owner, const T& value) {
         const std::size_t count = _slots.size();
         if (count == 0) return;
-        Delivery delivery(_delivery);
-        _delivery = &delivery;
-        DeliveryScope scope{this, delivery};
-        for (std::size_t i = 0; i < count; ++i) {
-            // The slot is read afresh each time: a handler may grow the list.
-            const Slot& slot = _slots.data()[i];
-            if (slot.lambda) [[likely]] slot.lambda->Next(value);
-            else if (slot.observer) slot.observer->OnNext(value);
-            if (delivery.listGone) [[unlikely]] return;
-        }
+        Deliver(owner, value, count);
     }
-#pragma GCC diagnostic pop
+
+    // The same with a copy of value, made only when there is someone to deliver it to (value
+    // may change during the delivery).
+    template <class Owner>
+    [[gnu::always_inline]] void OnNextCopy(Owner* owner, const T& value) {
+        const std::size_t count = _slots.size();
+        if (count == 0) return;
+        const T delivered = value;
+        Deliver(owner, delivered, count);
+    }
 
     // A disposable that removes entry from the list behind state (owner is anything that keeps
     // the list alive); harmless once the owner is gone.
@@ -137,43 +128,75 @@ public:
     }
 
 private:
-    // observer is null once the entry was removed; lambda is set for the observers behind
-    // the Subscribe overloads that take functions, which are called without a virtual hop.
+    // next calls observer's OnNext, without the virtual hop for a DirectObserver. A removed
+    // slot has no observer and calls Skip, so that a delivery tests nothing per slot.
     struct Slot {
+        typename DirectObserver<T>::NextFunction next;
         IObserver<T>* observer;
-        LambdaObserver<T>* lambda;
         std::shared_ptr<Entry> entry;
-    };
 
-    // One running delivery, on the stack of OnNext; they nest.
-    struct Delivery {
-        explicit Delivery(Delivery* outerDelivery) noexcept : outer(outerDelivery) {}
-        Delivery(const Delivery&) = delete;
-        Delivery& operator=(const Delivery&) = delete;
-        ~Delivery() {
-            if (orphans) [[unlikely]] delete orphans;
+        bool Removed() const noexcept { return observer == nullptr; }
+        void Empty() noexcept {
+            next = &Skip;
+            observer = nullptr;
         }
-        Delivery* outer;
-        bool listGone = false;
-        std::vector<Slot>* orphans = nullptr;  // the outermost keeps the observers of a destroyed list
     };
 
-    // Ends a delivery, also when a handler throws: the outermost sweeps the emptied slots.
+    static void Skip(IObserver<T>*, const T&) {}
+    static void Virtual(IObserver<T>* observer, const T& value) { observer->OnNext(value); }
+
+    template <class Owner>
+    [[gnu::always_inline]] void Deliver(Owner* owner, const T& value, std::size_t count) {
+        // The depth is restored from the value kept here rather than counted down: the next
+        // delivery then does not wait on this one's read of it.
+        DeliveryScope<Owner> scope{owner, this, _depth};
+        _depth = scope.outer + 1;
+        std::size_t i = 0;
+        do {
+            // The slot is read afresh each time: a handler may grow the list.
+            const Slot& slot = _slots.data()[i];
+            slot.next(slot.observer, value);
+        } while (++i < count);
+    }
+
+    // Ends a delivery, also when a handler throws: the outermost sweeps the emptied slots, or
+    // deletes the owner whose last handle went during it.
+    template <class Owner>
     struct DeliveryScope {
+        Owner* owner;
         ObserverList* list;
-        Delivery& delivery;
+        std::uint32_t outer;  // the depth of the deliveries around this one
         ~DeliveryScope() {
-            if (delivery.listGone) [[unlikely]] return;
-            list->_delivery = delivery.outer;
-            if (list->_holes && !delivery.outer) [[unlikely]] list->Sweep();
+            list->_depth = outer;
+            if (list->_pending) [[unlikely]] list->Finish(owner, outer);
         }
     };
+
+    // The deleter of the owner's shared state.
+    template <class Owner>
+    void ReleaseOwner(Owner* owner) noexcept {
+        if (_depth == 0) {
+            delete owner;
+            return;
+        }
+        _ownerGone = true;
+        _pending = true;
+        Clear();
+    }
+
+    template <class Owner>
+    [[gnu::noinline]] void Finish(Owner* owner, std::uint32_t outer) noexcept {
+        if (outer != 0) return;
+        _pending = false;
+        if (_ownerGone) delete owner;
+        else Sweep();
+    }
 
     void Clear() {
         _live = 0;
-        if (_delivery) {
-            for (auto& s : _slots) s.observer = nullptr, s.lambda = nullptr;
-            _holes = true;
+        if (_depth != 0) {
+            for (auto& s : _slots) s.Empty();
+            _pending = true;
         } else {
             auto slots = std::move(_slots);
             _slots.clear();
@@ -182,12 +205,11 @@ private:
 
     // The removed observers are released only once the list is whole again: releasing one
     // may run code that touches the list.
-    [[gnu::noinline]] void Sweep() {
-        _holes = false;
+    void Sweep() {
         std::vector<std::shared_ptr<Entry>> removed;
         std::size_t kept = 0;
         for (std::size_t i = 0; i < _slots.size(); ++i) {
-            if (_slots[i].observer) {
+            if (!_slots[i].Removed()) {
                 if (kept != i) _slots[kept] = std::move(_slots[i]);
                 ++kept;
             } else {
@@ -199,8 +221,9 @@ private:
 
     std::vector<Slot> _slots;
     std::size_t _live = 0;
-    Delivery* _delivery = nullptr;
-    bool _holes = false;
+    std::uint32_t _depth = 0;
+    bool _pending = false;
+    bool _ownerGone = false;
 };
 
 }  // namespace Engine::Rx::detail

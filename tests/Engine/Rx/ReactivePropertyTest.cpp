@@ -114,6 +114,29 @@ TEST(ReactiveProperty, HandlerMayDestroyThePropertyItIsDeliveredFrom) {
     EXPECT_EQ(log, (Events{"a0", "b0", "a1"}));
 }
 
+// The replay inside Subscribe may drop the last handle of the property; the subscription it
+// gives is then harmless.
+TEST(ReactiveProperty, HandlerMayDestroyThePropertyDuringTheReplay) {
+    for (bool replayThrows : {false, true}) {
+        SCOPED_TRACE(replayThrows ? "replay throws" : "replay returns");
+        auto property = std::make_unique<ReactiveProperty<int>>(5);
+        Events log;
+        Disposable subscription;
+        auto subscribe = [&] {
+            subscription = property->Subscribe([&](int v) {
+                log.push_back("a" + std::to_string(v));
+                property.reset();
+                if (replayThrows) throw std::logic_error("replay");
+            });
+        };
+        if (replayThrows) EXPECT_THROW(subscribe(), std::logic_error);
+        else subscribe();
+        subscription.Dispose();
+        EXPECT_EQ(log, Events{"a5"});
+        EXPECT_EQ(property, nullptr);
+    }
+}
+
 TEST(ReactiveProperty, ReplayThatThrowsDropsTheSubscription) {
     ReactiveProperty<int> property{0};
     EXPECT_THROW(property.Subscribe([](int) { throw std::logic_error("replay"); }), std::logic_error);

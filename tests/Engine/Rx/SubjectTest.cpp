@@ -145,6 +145,37 @@ TEST(Subject, HandlerMayDestroyTheSubjectItIsDeliveredFrom) {
     }
 }
 
+// A failure in a nested delivery, caught by the handler that started it, ends only that
+// delivery: the outer one goes on, a subscription disposed after it is dropped, and the
+// observers are released with the subject.
+TEST(Subject, NestedFailureCaughtByAHandlerEndsOnlyTheNestedDelivery) {
+    auto subject = std::make_unique<Subject<int>>();
+    Events log;
+    auto held = std::make_shared<int>(0);
+    Disposable c;
+    subject->Subscribe([&, held](int v) {
+        log.push_back("a" + std::to_string(v));
+        if (v != 1) return;
+        try {
+            subject->OnNext(2);
+        } catch (const std::logic_error&) {
+            log.push_back("caught");
+        }
+        c.Dispose();
+    });
+    subject->Subscribe([&](int v) {
+        log.push_back("b" + std::to_string(v));
+        if (v == 2) throw std::logic_error("nested");
+    });
+    c = Tagged(*subject, log, "c");
+    subject->OnNext(1);
+    subject->OnNext(3);
+    EXPECT_EQ(log, (Events{"a1", "a2", "b2", "caught", "b1", "a3", "b3"}));
+    EXPECT_EQ(held.use_count(), 2);
+    subject.reset();
+    EXPECT_EQ(held.use_count(), 1);
+}
+
 TEST(Subject, ObserverRemovedDuringANestedDeliveryIsSkippedByTheOuterOneToo) {
     Subject<int> subject;
     Events log;
