@@ -152,14 +152,17 @@ struct KeyValueStore::Impl {
     bool Validate() {
         {
             Statement check;
-            if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, check.Out(), nullptr) != SQLITE_OK) {
+            // The full check: the quick one passes a table whose rows are out of key order,
+            // where a lookup then finds a stale row and a value just written reads back
+            // as the old one. A save store is small, so the full check costs little.
+            if (sqlite3_prepare_v2(db, "PRAGMA integrity_check(1)", -1, check.Out(), nullptr) != SQLITE_OK) {
                 Refuse(sqlite3_errmsg(db));
             }
             const int rc = sqlite3_step(check.Get());
             if (rc != SQLITE_ROW) Refuse(sqlite3_errmsg(db));
             const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
             const std::string text = verdict != nullptr ? verdict : "";
-            if (text != "ok") Refuse("quick check: " + text);
+            if (text != "ok") Refuse("integrity check: " + text);
         }
         const int64_t applicationId = QueryInteger("PRAGMA application_id");
         const int64_t schemaVersion = QueryInteger("PRAGMA user_version");

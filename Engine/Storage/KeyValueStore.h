@@ -13,7 +13,7 @@
 
 namespace Engine {
 
-// The store's file is damaged: it is not a database, fails its quick check, holds tables this
+// The store's file is damaged: it is not a database, fails its integrity check, holds tables this
 // store did not write, or the database found it corrupt while reading or writing.
 ENGINE_DECLARE_EXCEPTION(SaveStoreDamagedException, IOException, "The save store file is damaged.")
 
@@ -36,7 +36,7 @@ std::string_view ToString(ValueType type);
 // outside 32 bits, a NULL, a value held in another form than its type's) throws
 // FormatException naming the key when read; TypeOf, HasKey and MoveKey still see it.
 //
-// Damage: a file that is not a database, fails its quick check, or holds tables this
+// Damage: a file that is not a database, fails its integrity check, or holds tables this
 // store did not write is refused with a SaveStoreDamagedException (an IOException) naming
 // the file; the file is left exactly as it was, never replaced or deleted (OpenOrSetAside,
 // SaveStoreRecovery.h, moves it aside and starts anew). Failures of the database while
