@@ -390,10 +390,11 @@ protected:
     // no place in the shutdown's list of pending states.
     void ExemptFromPendingList() noexcept { _listing = kExempt; }
 
-    // Makes a state that nobody holds any more, and that succeeded without a failure and
-    // with all its parties run, pending again, to serve as a new task (kept objects of one
-    // kind of frame wait).
+    // Whether one reference holds the state (its owner's alone).
     bool IsHeldOnce() const noexcept { return _refs == 1; }
+    // Makes a state that nobody else holds, and that succeeded without a failure and with
+    // all its parties run, pending again, to serve as a new task (kept objects of one kind
+    // of frame wait).
     void ResetSucceededForReuse() noexcept {
         _status = kPending;
         _observed = false;
